@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kestrune {
+
+// What every run of the program, and every test of its windows, sets up before the first window:
+// the application's name, the Fusion style with the metrics of the window design (the same look
+// on every desktop), and the embedded font for every control. Ends the program with a message
+// when the embedded font cannot be loaded.
+void SetUpApplication();
+
+}  // namespace kestrune

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrune {
+
+// Ends the program with a clear message when it cannot work at all (a damaged embedded picture):
+// the message goes to the standard error stream and, where a screen exists, into a message box;
+// the exit status is 1.
+[[noreturn]] void EndWithFatalError(const QString& message);
+
+}  // namespace kestrune

@@ -1,0 +1,12 @@
+#include "MapHolder.h"
+
+#include "EmbeddedResources.h"
+
+namespace kestrune {
+
+MapHolder::MapHolder(QWidget* parent, const MapFrame& mapSize, const char* resourcePath)
+    : QWidget(parent), mapSize_(mapSize), jpeg_(EmbeddedBytes(QString::fromLatin1(resourcePath))) {
+  hide();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,22 @@
+#include "OverlayControl.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kestrune {
+
+OverlayControl::OverlayControl(QWidget* parent) : QWidget(parent) {
+  overlay_.SetChangeListener([this](const QRect& area) { update(area); });
+}
+
+void OverlayControl::paintEvent(QPaintEvent* event) {
+  const QImage& picture = overlay_.Image();
+  const QRect area = event->rect().intersected(picture.rect());
+  if (area.isEmpty()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.drawImage(area, picture, area);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,224 @@
+#include "TForm1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "FatalError.h"
+#include "JpegDecoder.h"
+#include "MapHolder.h"
+#include "MapPanel.h"
+#include "OverlayControl.h"
+#include "PictureControl.h"
+#include "RingShape.h"
+#include "WindowLimits.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr QPoint kInitialView{1000, 200};  // map pixel at the panel's top-left corner at start
+constexpr int kHiddenRingPx = -30;         // a ring column (and panel position) off the panel
+constexpr int kRingHalfSizePx = 6;  // a ring's box starts this far left of and above its point
+
+QSize MapSizeOf(const MapFrame& map) {
+  return {map.MapWidth, map.MapHeight};
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+  // A resolution handler runs only when its button becomes the checked one.
+  const auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)()) {
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+      if (checked) {
+        (this->*handler)();
+      }
+    });
+  };
+  onChecked(RadioButton1, &TForm1::RadioButton1Click);
+  onChecked(RadioButton2, &TForm1::RadioButton2Click);
+  onChecked(RadioButton3, &TForm1::RadioButton3Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Panel1, &MapPanel::PanRequested, this, &TForm1::PanBy);
+}
+
+void TForm1::FormCreate() {
+  SetOuterSize(kSmallestWindowSize);  // the restored size; the program still opens maximized
+  ShowMapOf(*Image4);
+  Image1->move(-kInitialView);
+  Image5->Overlay().Reset(MapSizeOf(map_));
+  Image5->move(-kInitialView);
+  ClearOverlay();
+}
+
+void TForm1::EnableControls() {
+  GroupBox1->setEnabled(true);
+  Panel1->setEnabled(true);
+}
+
+void TForm1::ShowMapOf(const MapHolder& holder) {
+  const MapFrame& size = holder.MapSize();
+  const DecodedPicture decoded = DecodeJpeg(holder.Jpeg());
+  if (decoded.image.isNull()) {
+    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map cannot be read: %3.")
+                          .arg(size.MapWidth)
+                          .arg(size.MapHeight)
+                          .arg(decoded.error));
+  }
+  if (decoded.image.size() != MapSizeOf(size)) {
+    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map is %3 x %4 pixels.")
+                          .arg(size.MapWidth)
+                          .arg(size.MapHeight)
+                          .arg(decoded.image.width())
+                          .arg(decoded.image.height()));
+  }
+  Image1->SetPicture(decoded.image);
+  map_ = size;
+}
+
+// ---- Window size and layout ----
+
+QSize TForm1::OuterSize() const {
+  return frameGeometry().size();
+}
+
+void TForm1::SetOuterSize(QSize outerSize) {
+  resize(outerSize - (frameGeometry().size() - size()));
+  // A shown window runs FormResize from its resize event; a hidden one gets that event only when
+  // it is shown, but its layout must follow now.
+  if (!isVisible()) {
+    FormResize();
+  }
+}
+
+void TForm1::UpdateSizeConstraints() {
+  const QSize frame = frameGeometry().size() - size();
+  setMinimumSize(kSmallestWindowSize - frame);
+  setMaximumSize(LargestWindowSize(map_) - frame);
+}
+
+void TForm1::resizeEvent(QResizeEvent*) {
+  FormResize();
+}
+
+// The frame's size becomes known only once the window manager has framed the window, which the
+// window reports as a move.
+void TForm1::moveEvent(QMoveEvent*) {
+  FormResize();
+}
+
+void TForm1::FormResize() {
+  UpdateSizeConstraints();
+  const QSize outer = OuterSize();
+  const QSize limited = LimitWindowSize(outer, map_);
+  if (limited != outer) {
+    SetOuterSize(limited);
+  }
+  // Laid out for the limited size even while the window system has yet to apply it, so that the
+  // panel is never larger than the map and no scroll maximum goes negative.
+  const WindowLayout layout = LayoutForWindowSize(limited, map_);
+  Panel1->resize(layout.panelSize);
+  ScrollBar2->setGeometry(layout.verticalScrollBar);
+  ScrollBar1->setGeometry(layout.horizontalScrollBar);
+  ScrollBar1->setMaximum(layout.horizontalMaximum);
+  ScrollBar2->setMaximum(layout.verticalMaximum);
+}
+
+// ---- Panning ----
+
+void TForm1::ScrollBar1Change() {
+  const int left = -ScrollBar1->value();
+  Image1->move(left, Image1->y());
+  Image5->move(left, Image5->y());
+  PlaceMarkerA();
+  PlaceMarkerB();
+}
+
+void TForm1::ScrollBar2Change() {
+  const int top = -ScrollBar2->value();
+  Image1->move(Image1->x(), top);
+  Image5->move(Image5->x(), top);
+  PlaceMarkerA();
+  PlaceMarkerB();
+}
+
+void TForm1::PanBy(QPoint mapPixels) {
+  ScrollBar1->setValue(ScrollBar1->value() + mapPixels.x());
+  ScrollBar2->setValue(ScrollBar2->value() + mapPixels.y());
+}
+
+void TForm1::PlaceMarkerA() {
+  Shape1->move(PointAX - kRingHalfSizePx - ScrollBar1->value(),
+               PointAY - kRingHalfSizePx - ScrollBar2->value());
+}
+
+void TForm1::PlaceMarkerB() {
+  Shape2->move(PointBX - kRingHalfSizePx - ScrollBar1->value(),
+               PointBY - kRingHalfSizePx - ScrollBar2->value());
+}
+
+// ---- Resolutions ----
+
+void TForm1::RadioButton1Click() {
+  ShowMapOf(*Image2);
+  ApplyMapSize();
+  ClearOverlay();
+}
+
+void TForm1::RadioButton2Click() {
+  ShowMapOf(*Image3);
+  ApplyMapSize();
+  ClearOverlay();
+}
+
+void TForm1::RadioButton3Click() {
+  ShowMapOf(*Image4);
+  ApplyMapSize();
+  ClearOverlay();
+}
+
+void TForm1::ApplyMapSize() {
+  UpdateSizeConstraints();
+  const QSize largest = LargestWindowSize(map_);
+  if (largest.height() < OuterSize().height()) {
+    SetOuterSize({OuterSize().width(), largest.height()});
+  }
+  if (largest.width() < OuterSize().width()) {
+    SetOuterSize({largest.width(), OuterSize().height()});
+  }
+  ScrollBar1->setValue(0);
+  ScrollBar2->setValue(0);
+  Image1->resize(MapSizeOf(map_));
+  Image5->resize(MapSizeOf(map_));
+  ScrollBar1->setMaximum(map_.MapWidth - Panel1->width());
+  ScrollBar2->setMaximum(map_.MapHeight - Panel1->height());
+}
+
+// ---- Overlay ----
+
+void TForm1::ClearOverlay() {
+  Image5->Overlay().Reset(MapSizeOf(map_));
+  Shape1->move(kHiddenRingPx, kHiddenRingPx);
+  PointAX = kHiddenRingPx;
+  Shape2->move(kHiddenRingPx, kHiddenRingPx);
+  PointBX = kHiddenRingPx;
+}
+
+void TForm1::Button2Click() {
+  ClearOverlay();
+}
+
+}  // namespace kestrune

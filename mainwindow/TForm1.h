@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "MapFrame.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace kestrune {
+
+class MapHolder;
+class MapPanel;
+class OverlayControl;
+class PictureControl;
+class RingShape;
+
+// The main window: the map panel with its scroll bars and the control column. The controls are
+// named as in the window design and laid out in fixed pixels; the handlers keep the window within
+// its size limits, pan the map, switch resolutions and clear the overlay.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The size of the map shown; written only by the resolution handlers, both values together.
+  const MapFrame& Map() const { return map_; }
+
+  // Makes the map panel and the control column respond, once the start-up dialog is dismissed.
+  void EnableControls();
+
+  // Empties the overlay, hides both rings, and redraws the grid when it is switched on.
+  void ClearOverlay();
+  // Re-lays the window, the map pictures and the scroll ranges for the current map size.
+  void ApplyMapSize();
+  // Puts the ring of point A (B) over its map pixel for the current scroll position.
+  void PlaceMarkerA();
+  void PlaceMarkerB();
+
+  // Map pixels of the two measured points. A column of -30 keeps a ring off the panel.
+  std::int32_t PointAX = -30;
+  std::int32_t PointAY = 0;
+  std::int32_t PointBX = -30;
+  std::int32_t PointBY = 0;
+
+  // The map viewport and what it holds, bottom to top.
+  MapPanel* Panel1 = nullptr;
+  PictureControl* Image1 = nullptr;  // the map shown
+  OverlayControl* Image5 = nullptr;  // the see-through overlay
+  RingShape* Shape1 = nullptr;       // ring of point A
+  RingShape* Shape2 = nullptr;       // ring of point B
+  QLabel* Label11 = nullptr;         // live readout beside the pointer
+
+  QScrollBar* ScrollBar1 = nullptr;  // horizontal: map column at the panel's left edge
+  QScrollBar* ScrollBar2 = nullptr;  // vertical: map row at the panel's top edge
+
+  // The control column.
+  QGroupBox* GroupBox1 = nullptr;
+  PictureControl* Image8 = nullptr;  // the maker's logo
+  QCheckBox* CheckBox2 = nullptr;    // grid
+  QCheckBox* CheckBox1 = nullptr;    // write picked coordinates on the map
+  QGroupBox* GroupBox6 = nullptr;    // angle form
+  QRadioButton* RadioButton5 = nullptr;
+  QRadioButton* RadioButton4 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;  // coordinates
+  QLabel* Label3 = nullptr;
+  QLabel* Label5 = nullptr;
+  PictureControl* Image7 = nullptr;  // legend of the picked point
+  QLabel* Label2 = nullptr;          // picked latitude
+  QLabel* Label1 = nullptr;          // picked longitude
+  RingShape* Shape3 = nullptr;
+  QLabel* Label6 = nullptr;  // latitude of A
+  QLabel* Label7 = nullptr;  // longitude of A
+  RingShape* Shape4 = nullptr;
+  QLabel* Label8 = nullptr;        // latitude of B
+  QLabel* Label9 = nullptr;        // longitude of B
+  QGroupBox* GroupBox4 = nullptr;  // distance
+  RingShape* Shape5 = nullptr;
+  QLabel* Label10 = nullptr;  // the distance
+  RingShape* Shape6 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;  // resolution
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QPushButton* Button2 = nullptr;  // Clear
+  QGroupBox* GroupBox5 = nullptr;  // craters by diameter
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;   // Apollo missions
+  QPushButton* Button7 = nullptr;   // oceans and seas
+  QPushButton* Button8 = nullptr;   // bays and marshes
+  QPushButton* Button10 = nullptr;  // lakes
+  QPushButton* Button9 = nullptr;   // valleys
+  MapHolder* Image2 = nullptr;      // carries the 1000 x 500 map
+  MapHolder* Image3 = nullptr;      // carries the 2000 x 1000 map
+  MapHolder* Image4 = nullptr;      // carries the 4000 x 2000 map
+  QLabel* Label4 = nullptr;         // the interface language, never shown
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  // Builds every control of the window design at its place, with its caption and start state.
+  void CreateControls();
+  void CreateControlColumn();
+  void ConnectHandlers();
+
+  void FormCreate();
+  void FormResize();
+  void ScrollBar1Change();
+  void ScrollBar2Change();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void Button2Click();
+
+  // Decodes the holder's map into the map control and makes its size the current map size.
+  void ShowMapOf(const MapHolder& holder);
+  void PanBy(QPoint mapPixels);
+
+  // The window's size with frame and title bar, and setting it by that measure.
+  QSize OuterSize() const;
+  void SetOuterSize(QSize outerSize);
+  // Lets the window system enforce the same limits while the user drags the frame.
+  void UpdateSizeConstraints();
+
+  MapFrame map_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QFont>
+#include <QString>
+
+namespace kestrune {
+
+// The bytes of an uncompressed embedded resource, read in place from the program image (no copy).
+// Empty when the resource is missing or stored compressed.
+QByteArrayView EmbeddedBytes(const QString& resourcePath);
+
+// Resource paths of the three embedded Moon maps.
+inline constexpr const char* kMap1000x500Resource = ":/maps/moon-1000x500.jpg";
+inline constexpr const char* kMap2000x1000Resource = ":/maps/moon-2000x1000.jpg";
+inline constexpr const char* kMap4000x2000Resource = ":/maps/moon-4000x2000.jpg";
+
+// The program's one typeface, DejaVu Sans Condensed, embedded so that the interface and the map
+// labels look the same on every machine: 11 pixels, a 13-pixel line. Registers the face on first
+// use; needs a running QGuiApplication. Empty family when the embedded face cannot be loaded.
+QString EmbeddedFontFamily();
+// For widgets: the embedded face at 11 pixels, rendered as the platform renders text.
+QFont InterfaceFont();
+// For the overlay: the same face and size, aliased and fully hinted, so that every pixel of a
+// label has exactly the label's colour.
+QFont LabelFont();
+
+}  // namespace kestrune

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task needs and that are missing, with sudo when not root.
+#
+#   scripts/install-deps.sh build|test|maps ...
+#
+#   build  compiler, CMake, Qt 6 Widgets and TurboJPEG: enough to build and run the program
+#   test   build, plus Google Benchmark, the Polish and German locales, and the X server, window
+#          manager, pointer driver and screen grabber that the end-to-end tests use
+#   maps   the JPEG tools and resampler that derive the embedded maps
+set -euo pipefail
+
+build_packages=(g++ make cmake pkg-config qt6-base-dev libturbojpeg0-dev)
+test_packages=(libbenchmark-dev locales libjpeg-turbo-progs xvfb xauth openbox xdotool imagemagick
+  x11-utils)
+maps_packages=(libjpeg-turbo-progs imagemagick python3)
+test_locales=(pl_PL de_DE)
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+wanted=()
+want_locales=0
+for task in "$@"; do
+  case "$task" in
+    build) wanted+=("${build_packages[@]}") ;;
+    test)
+      wanted+=("${build_packages[@]}" "${test_packages[@]}")
+      want_locales=1
+      ;;
+    maps) wanted+=("${maps_packages[@]}") ;;
+    *)
+      echo "install-deps: unknown task '$task' (build, test or maps)" >&2
+      exit 2
+      ;;
+  esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+fi
+
+if [ "$want_locales" -eq 1 ]; then
+  for name in "${test_locales[@]}"; do
+    if ! locale -a 2>/dev/null | grep -qix "${name}.utf8"; then
+      echo "install-deps: generating the locale ${name}.UTF-8"
+      "${as_root[@]}" localedef -i "$name" -f UTF-8 "${name}.UTF-8"
+    fi
+  done
+fi

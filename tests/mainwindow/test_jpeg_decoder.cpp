@@ -1,0 +1,182 @@
+// The embedded maps: their file format, their decoding, and how damaged data fails.
+
+#include <QTest>
+
+#include "EmbeddedResources.h"
+#include "JpegDecoder.h"
+#include "MapFrame.h"
+
+namespace {
+
+struct MapFile {
+  const char* resource;
+  kestrune::MapFrame size;
+};
+
+const MapFile kMaps[] = {
+    {kestrune::kMap1000x500Resource, kestrune::kMap1000x500},
+    {kestrune::kMap2000x1000Resource, kestrune::kMap2000x1000},
+    {kestrune::kMap4000x2000Resource, kestrune::kMap4000x2000},
+};
+
+// What the marker segments before the compressed data say about a JPEG file.
+struct JpegLayout {
+  int jfifMajor = -1;
+  int jfifMinor = -1;
+  int frameMarker = -1;  // 0xC0 for baseline
+  int precision = -1;
+  int width = -1;
+  int height = -1;
+  QList<int> samplingFactors;  // one byte per component, 0x11 for no subsampling
+  int restartInterval = -1;    // in MCUs
+};
+
+unsigned Byte(QByteArrayView data, qsizetype at) {
+  return static_cast<unsigned char>(data[at]);
+}
+int Word(QByteArrayView data, qsizetype at) {
+  return static_cast<int>(Byte(data, at) << 8 | Byte(data, at + 1));
+}
+
+JpegLayout ReadLayout(QByteArrayView jpeg) {
+  JpegLayout layout;
+  qsizetype at = 2;  // after the start-of-image marker
+  while (at + 4 <= jpeg.size() && Byte(jpeg, at) == 0xFF) {
+    const unsigned marker = Byte(jpeg, at + 1);
+    const int length = Word(jpeg, at + 2);
+    const QByteArrayView body = jpeg.sliced(at + 4, length - 2);
+    if (marker == 0xE0 && body.startsWith("JFIF")) {
+      layout.jfifMajor = static_cast<int>(Byte(body, 5));
+      layout.jfifMinor = static_cast<int>(Byte(body, 6));
+    } else if (marker >= 0xC0 && marker <= 0xC2) {
+      layout.frameMarker = static_cast<int>(marker);
+      layout.precision = static_cast<int>(Byte(body, 0));
+      layout.height = Word(body, 1);
+      layout.width = Word(body, 3);
+      for (unsigned c = 0; c < Byte(body, 5); ++c) {
+        layout.samplingFactors.append(static_cast<int>(Byte(body, 6 + 3 * c + 1)));
+      }
+    } else if (marker == 0xDD) {
+      layout.restartInterval = Word(body, 0);
+    } else if (marker == 0xDA) {
+      break;
+    }
+    at += 2 + length;
+  }
+  return layout;
+}
+
+void AddMapRows() {
+  QTest::addColumn<QString>("resource");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  for (const MapFile& map : kMaps) {
+    QTest::newRow(map.resource) << QString::fromLatin1(map.resource) << map.size.MapWidth
+                                << map.size.MapHeight;
+  }
+}
+
+QByteArray DamagedCopyOfTheLargeMap(qsizetype keepBytes, qsizetype zeroFrom, qsizetype zeroCount) {
+  QByteArray copy = kestrune::EmbeddedBytes(kestrune::kMap4000x2000Resource).toByteArray();
+  copy.truncate(keepBytes);
+  for (qsizetype i = zeroFrom; i < zeroFrom + zeroCount && i < copy.size(); ++i) {
+    copy[i] = 0;
+  }
+  return copy;
+}
+
+}  // namespace
+
+class JpegDecoderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Baseline JFIF 1.02, 8-bit YCbCr without chroma subsampling, one restart interval per row of
+  // 8 x 8 blocks: the rows can be decoded as independent strips.
+  void embeddedMapsHaveTheirFormat_data() { AddMapRows(); }
+  void embeddedMapsHaveTheirFormat() {
+    QFETCH(QString, resource);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QByteArrayView jpeg = kestrune::EmbeddedBytes(resource);
+    QVERIFY2(!jpeg.isEmpty(), "the map is not embedded uncompressed");
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    const JpegLayout layout = ReadLayout(jpeg);
+    QCOMPARE(layout.jfifMajor, 1);
+    QCOMPARE(layout.jfifMinor, 2);
+    QCOMPARE(layout.frameMarker, 0xC0);
+    QCOMPARE(layout.precision, 8);
+    QCOMPARE(layout.width, width);
+    QCOMPARE(layout.height, height);
+    QCOMPARE(layout.samplingFactors, (QList<int>{0x11, 0x11, 0x11}));
+    QCOMPARE(layout.restartInterval, width / 8);
+  }
+
+  void embeddedMapsDecodeToTheirSize_data() { AddMapRows(); }
+  void embeddedMapsDecodeToTheirSize() {
+    QFETCH(QString, resource);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const kestrune::DecodedPicture decoded =
+        kestrune::DecodeJpeg(kestrune::EmbeddedBytes(resource));
+    QCOMPARE(decoded.error, QString());
+    QCOMPARE(decoded.image.size(), QSize(width, height));
+    QCOMPARE(decoded.image.format(), QImage::Format_RGB32);
+    // Every pixel opaque: the decoder's fourth byte is the alpha of a 32-bit RGB picture.
+    for (int y = 0; y < height; y += 7) {
+      const auto* row = reinterpret_cast<const QRgb*>(decoded.image.constScanLine(y));
+      for (int x = 0; x < width; ++x) {
+        QCOMPARE(qAlpha(row[x]), 255);
+      }
+    }
+  }
+
+  // Mare Crisium lies in its frame place on every map: its floor is much darker than the
+  // highlands east of it (latitude 17 N; the mare is centred near 59 E, the highlands near 80 E).
+  void maresSitAtTheirCoordinates_data() { AddMapRows(); }
+  void maresSitAtTheirCoordinates() {
+    QFETCH(QString, resource);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const kestrune::MapFrame frame{width, height};
+    const QImage map = kestrune::DecodeJpeg(kestrune::EmbeddedBytes(resource)).image;
+    const auto meanGray = [&](double latitude, double longitude) {
+      const int x0 = frame.LongitudeToMapX(longitude - 3);
+      const int x1 = frame.LongitudeToMapX(longitude + 3);
+      const int y0 = frame.LatitudeToMapY(latitude + 3);
+      const int y1 = frame.LatitudeToMapY(latitude - 3);
+      double sum = 0;
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+          sum += qGray(map.pixel(x, y));
+        }
+      }
+      return sum / ((x1 - x0) * (y1 - y0));
+    };
+    const double mare = meanGray(17.0, 59.1);
+    const double highlands = meanGray(17.0, 80.0);
+    QVERIFY2(mare < highlands * 0.8,
+             qPrintable(QStringLiteral("mare %1, highlands %2").arg(mare).arg(highlands)));
+  }
+
+  void damagedDataIsAnError_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not a map at all");
+    QTest::newRow("start marker only") << QByteArray("\xFF\xD8", 2);
+    QTest::newRow("headers only") << DamagedCopyOfTheLargeMap(600, 0, 0);
+    QTest::newRow("cut in half") << DamagedCopyOfTheLargeMap(1000000, 0, 0);
+    QTest::newRow("zeroed across restart markers")
+        << DamagedCopyOfTheLargeMap(1 << 30, 900000, 30000);
+    QTest::newRow("frame header zeroed") << DamagedCopyOfTheLargeMap(1 << 30, 150, 40);
+  }
+  void damagedDataIsAnError() {
+    QFETCH(QByteArray, jpeg);
+    const kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg);
+    QVERIFY(decoded.image.isNull());
+    QVERIFY2(!decoded.error.isEmpty(), "a failure must say why");
+  }
+};
+
+QTEST_GUILESS_MAIN(JpegDecoderTest)
+#include "test_jpeg_decoder.moc"

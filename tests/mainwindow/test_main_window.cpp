@@ -1,0 +1,437 @@
+// The main window on Qt's offscreen platform: its design, size limits, panning, rings,
+// resolutions and the Clear button.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "ApplicationSetup.h"
+#include "MapPanel.h"
+#include "OverlayControl.h"
+#include "PictureControl.h"
+#include "RingShape.h"
+#include "TForm1.h"
+
+using kestrune::TForm1;
+
+namespace {
+
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr int kSizedToText = -1;  // a designed width that follows the control's text
+
+// Window sizes are outer sizes, frame included; the offscreen platform has a thin frame too.
+QSize OuterSize(const TForm1& form) {
+  return form.frameGeometry().size();
+}
+
+void ResizeOuter(TForm1& form, QSize outer) {
+  form.resize(outer - (form.frameGeometry().size() - form.size()));
+}
+
+// A shown main window of the given outer size.
+std::unique_ptr<TForm1> ShownWindow(QSize outer = QSize(730, 560)) {
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) {
+    qWarning("the main window was not exposed");
+  }
+  ResizeOuter(*form, outer);
+  return form;
+}
+
+QPoint View(const TForm1& form) {
+  return {form.ScrollBar1->value(), form.ScrollBar2->value()};
+}
+
+QPoint Maxima(const TForm1& form) {
+  return {form.ScrollBar1->maximum(), form.ScrollBar2->maximum()};
+}
+
+bool OverlayIsEmpty(const TForm1& form) {
+  const QImage& image = form.Image5->Overlay().Image();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ChooseResolution(QRadioButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The map and the overlay stand at minus the view inside the panel.
+void VerifyPicturesFollowTheView(const TForm1& form) {
+  QCOMPARE(form.Image1->pos(), -View(form));
+  QCOMPARE(form.Image5->pos(), -View(form));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> designWindow_;  // shared by the rows that only look at the design
+
+ private slots:
+  void initTestCase() { kestrune::SetUpApplication(); }
+
+  void startState() {
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QString("Kestrune v1.0"));
+    QCOMPARE(form.Map().MapWidth, 4000);
+    QCOMPARE(form.Map().MapHeight, 2000);
+    QCOMPARE(form.Image1->Picture().size(), QSize(4000, 2000));
+    QCOMPARE(form.Image1->geometry(), QRect(-1000, -200, 4000, 2000));
+    QCOMPARE(form.Image5->geometry(), QRect(-1000, -200, 4000, 2000));
+    QCOMPARE(form.Image5->Overlay().Size(), QSize(4000, 2000));
+    QVERIFY(OverlayIsEmpty(form));
+    QCOMPARE(form.PointAX, -30);
+    QCOMPARE(form.PointBX, -30);
+    QCOMPARE(form.Shape1->pos(), QPoint(-30, -30));
+    QCOMPARE(form.Shape2->pos(), QPoint(-30, -30));
+    QVERIFY(!form.Panel1->isEnabled());
+    QVERIFY(!form.GroupBox1->isEnabled());
+    QVERIFY(form.ScrollBar1->isEnabled());
+    QVERIFY(form.ScrollBar2->isEnabled());
+    QCOMPARE(View(form), QPoint(1000, 200));
+    QCOMPARE(form.Label4->text(), QString("angielski"));
+    QVERIFY(form.Label4->isHidden());
+    form.EnableControls();
+    QVERIFY(form.Panel1->isEnabled());
+    QVERIFY(form.GroupBox1->isEnabled());
+  }
+
+  // Every control of the design: parent, place, size, caption and start state.
+  void designedControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("checked");
+    const auto row = [](const char* name, const char* parent, QRect geometry,
+                        const QString& caption = QString(), bool checked = false) {
+      QTest::newRow(name) << QString(name) << QString(parent) << geometry << caption << checked;
+    };
+    row("Panel1", "", {197, 2, 500, 500});
+    row("Shape1", "Panel1", {-30, -30, 12, 12});
+    row("Shape2", "Panel1", {-30, -30, 12, 12});
+    row("Label11", "Panel1", {8, 480, kSizedToText, 13}, "0.000 0.000");
+    row("GroupBox1", "", {4, -2, 189, 523}, "");
+    row("Image8", "GroupBox1", {4, 9, 179, 39});
+    row("CheckBox2", "GroupBox1", {8, 48, 169, 17}, "Selenographic grid view", false);
+    row("CheckBox1", "GroupBox1", {8, 64, 169, 17}, "Write on the map", true);
+    row("GroupBox6", "GroupBox1", {6, 92, 177, 41}, "Displays degrees ");
+    row("RadioButton5", "GroupBox6", {8, 16, 73, 17}, "xxx°xx'xx''", true);
+    row("RadioButton4", "GroupBox6", {104, 16, 57, 17}, "xxx.xxxx", false);
+    row("GroupBox3", "GroupBox1", {6, 136, 177, 81}, "Selenographic coordinates ");
+    row("Label3", "GroupBox3", {27, 16, 65, 13}, "Latitude:");
+    row("Label5", "GroupBox3", {99, 16, 65, 13}, "Longitude:");
+    row("Image7", "GroupBox3", {13, 38, 3, 3});
+    row("Label2", "GroupBox3", {27, 32, 70, 13}, "0.0");
+    row("Label1", "GroupBox3", {99, 32, 70, 13}, "0.0");
+    row("Shape3", "GroupBox3", {8, 48, 12, 12});
+    row("Label6", "GroupBox3", {27, 48, 70, 13}, "0.0");
+    row("Label7", "GroupBox3", {99, 48, 70, 13}, "0.0");
+    row("Shape4", "GroupBox3", {8, 64, 12, 12});
+    row("Label8", "GroupBox3", {27, 64, 70, 13}, "0.0");
+    row("Label9", "GroupBox3", {99, 64, 70, 13}, "0.0");
+    row("GroupBox4", "GroupBox1", {6, 220, 177, 47}, "Distance between two points ");
+    row("Shape5", "GroupBox4", {14, 24, 12, 12});
+    row("Label10", "GroupBox4", {32, 24, 113, 13}, "0.000 km");
+    row("Shape6", "GroupBox4", {152, 24, 12, 12});
+    row("GroupBox2", "GroupBox1", {6, 271, 115, 65}, "Resolution maps ");
+    row("RadioButton1", "GroupBox2", {8, 15, 81, 17}, "1000 x 500", false);
+    row("RadioButton2", "GroupBox2", {8, 31, 81, 17}, "2000 x 1000", false);
+    row("RadioButton3", "GroupBox2", {8, 47, 81, 17}, "4000 x 2000", true);
+    row("Button2", "GroupBox1", {128, 278, 51, 57}, "Clear");
+    row("GroupBox5", "GroupBox1", {6, 339, 177, 57}, "Show craters by diameter ");
+    row("Button1", "GroupBox5", {12, 17, 75, 17}, "100 - 200 km");
+    row("Button3", "GroupBox5", {88, 17, 75, 17}, "200 - 300 km");
+    row("Button4", "GroupBox5", {12, 34, 75, 17}, "300 - 400 km");
+    row("Button5", "GroupBox5", {88, 34, 75, 17}, "> 400 km");
+    row("Button6", "GroupBox1", {24, 415, 137, 18}, "Apollo missions");
+    row("Button7", "GroupBox1", {24, 433, 137, 18}, "Oceans / Seas");
+    row("Button8", "GroupBox1", {24, 451, 137, 18}, "Bay / Marshes");
+    row("Button10", "GroupBox1", {24, 469, 137, 18}, "Lakes");
+    row("Button9", "GroupBox1", {24, 487, 137, 18}, "Valleys");
+    row("Image2", "GroupBox1", {176, 432, 9, 9});
+    row("Image3", "GroupBox1", {176, 440, 9, 9});
+    row("Image4", "GroupBox1", {176, 448, 9, 9});
+    row("Label4", "GroupBox1", {120, 504, 41, 13}, "angielski");
+    row("ScrollBar1", "", {197, 505, 500, 17});
+    row("ScrollBar2", "", {700, 2, 17, 500});
+  }
+  void designedControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, checked);
+    if (!designWindow_) {
+      designWindow_ = ShownWindow();
+    }
+    auto* control = designWindow_->findChild<QWidget*>(name);
+    QVERIFY2(control, "no control of that name");
+    QCOMPARE(control->parentWidget() == designWindow_.get() ? QString()
+                                                            : control->parentWidget()->objectName(),
+             parent);
+    if (geometry.width() == kSizedToText) {
+      geometry.setWidth(control->sizeHint().width());
+    }
+    QCOMPARE(control->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      QCOMPARE(button->text(), caption);
+      QCOMPARE(button->isChecked(), checked);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+      QCOMPARE(box->title(), caption);
+    }
+    const QStringList hiddenByDesign{"Image2", "Image3", "Image4", "Label4"};
+    QCOMPARE(control->isVisible(), !hiddenByDesign.contains(name));
+  }
+
+  void scrollBarsAsDesigned() {
+    TForm1 form;
+    for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2}) {
+      QCOMPARE(bar->minimum(), 0);
+      QCOMPARE(bar->singleStep(), 1);
+      QCOMPARE(bar->pageStep(), 10);
+    }
+    QCOMPARE(form.ScrollBar1->orientation(), Qt::Horizontal);
+    QCOMPARE(form.ScrollBar2->orientation(), Qt::Vertical);
+  }
+
+  void resizingKeepsTheLimits_data() {
+    QTest::addColumn<QSize>("offered");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QPoint>("maxima");
+    QTest::newRow("too small") << QSize(700, 500) << QSize(730, 560) << QSize(500, 500)
+                               << QPoint(3500, 1500);
+    QTest::newRow("1000 x 700") << QSize(1000, 700) << QSize(1000, 700) << QSize(770, 640)
+                                << QPoint(3230, 1360);
+    QTest::newRow("too large") << QSize(4500, 2200) << QSize(4230, 2060) << QSize(4000, 2000)
+                               << QPoint(0, 0);
+  }
+  void resizingKeepsTheLimits() {
+    QFETCH(QSize, offered);
+    QFETCH(QSize, window);
+    QFETCH(QSize, panel);
+    QFETCH(QPoint, maxima);
+    const auto form = ShownWindow();
+    ResizeOuter(*form, offered);
+    QTRY_COMPARE(OuterSize(*form), window);
+    QCOMPARE(form->Panel1->size(), panel);
+    QCOMPARE(form->Panel1->pos(), QPoint(197, 2));
+    QCOMPARE(form->ScrollBar2->geometry(), QRect(panel.width() + 200, 2, 17, panel.height()));
+    QCOMPARE(form->ScrollBar1->geometry(), QRect(197, panel.height() + 5, panel.width(), 17));
+    QCOMPARE(Maxima(*form), maxima);
+    QCOMPARE(form->GroupBox1->geometry(), QRect(4, -2, 189, 523));
+    VerifyPicturesFollowTheView(*form);
+  }
+
+  void panningMovesMapOverlayAndRings() {
+    const auto form = ShownWindow();
+    form->PointAX = 1200;
+    form->PointAY = 400;
+    form->PlaceMarkerA();
+    QCOMPARE(form->Shape1->pos(), QPoint(194, 194));
+    form->ScrollBar1->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(View(*form), QPoint(1010, 200));
+    QCOMPARE(form->Shape1->pos(), QPoint(184, 194));
+    form->ScrollBar2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(form->Shape1->pos(), QPoint(184, 195));
+    VerifyPicturesFollowTheView(*form);
+  }
+
+  void hiddenRingStaysLeftOfThePanel() {
+    const auto form = ShownWindow();
+    form->PointBX = 2500;
+    form->PointBY = 300;
+    form->PlaceMarkerB();
+    form->ClearOverlay();
+    QCOMPARE(form->Shape2->pos(), QPoint(-30, -30));
+    QCOMPARE(form->PointBY, 300);
+    for (const int position : {0, 1, 500, form->ScrollBar1->maximum()}) {
+      form->ScrollBar1->setValue(position);
+      QVERIFY(form->Shape1->x() <= -36);
+      QVERIFY(form->Shape2->x() <= -36);
+    }
+  }
+
+  // Widening the window lowers the horizontal position to the new maximum; map, overlay and
+  // rings follow.
+  void wideningBeyondThePositionKeepsThingsAligned() {
+    const auto form = ShownWindow(QSize(1000, 700));
+    form->ScrollBar1->setValue(form->ScrollBar1->maximum());
+    QCOMPARE(View(*form).x(), 3230);
+    form->PointAX = 3900;
+    form->PointAY = 500;
+    form->PlaceMarkerA();
+    ResizeOuter(*form, QSize(1500, 700));
+    QTRY_COMPARE(form->ScrollBar1->maximum(), 2730);
+    QCOMPARE(View(*form).x(), 2730);
+    VerifyPicturesFollowTheView(*form);
+    QCOMPARE(form->Shape1->pos(), QPoint(3900 - 6 - 2730, 500 - 6 - View(*form).y()));
+    // The map's last column stands at the panel's right edge.
+    QCOMPARE(form->Image1->x() + 4000, form->Panel1->width());
+  }
+
+  void choosingAResolution_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("view");
+    QTest::addColumn<QString>("firstChoice");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QSize>("map");
+    QTest::addColumn<QSize>("windowAfter");
+    QTest::addColumn<QSize>("panelAfter");
+    QTest::addColumn<QPoint>("maximaAfter");
+    QTest::newRow("4000 to 1000 shrinks the window")
+        << QSize(1500, 900) << QPoint(2500, 1100) << QString() << "RadioButton1" << QSize(1000, 500)
+        << QSize(1230, 560) << QSize(1000, 500) << QPoint(0, 0);
+    QTest::newRow("1000 to 4000 keeps the window")
+        << QSize(1230, 560) << QPoint(0, 0) << "RadioButton1"
+        << "RadioButton3" << QSize(4000, 2000) << QSize(1230, 560) << QSize(1000, 500)
+        << QPoint(3000, 1500);
+    QTest::newRow("4000 to 2000 in a window that fits")
+        << QSize(1000, 700) << QPoint(500, 300) << QString() << "RadioButton2" << QSize(2000, 1000)
+        << QSize(1000, 700) << QSize(770, 640) << QPoint(1230, 360);
+  }
+  void choosingAResolution() {
+    QFETCH(QSize, window);
+    QFETCH(QPoint, view);
+    QFETCH(QString, firstChoice);
+    QFETCH(QString, choice);
+    QFETCH(QSize, map);
+    QFETCH(QSize, windowAfter);
+    QFETCH(QSize, panelAfter);
+    QFETCH(QPoint, maximaAfter);
+    const auto form = ShownWindow(window);
+    form->EnableControls();
+    if (!firstChoice.isEmpty()) {
+      ChooseResolution(form->findChild<QRadioButton*>(firstChoice));
+    }
+    form->ScrollBar1->setValue(view.x());
+    form->ScrollBar2->setValue(view.y());
+    form->Image5->Overlay().SetPixel(10, 10, kYellow);
+    form->PointAX = 300;
+    form->PlaceMarkerA();
+
+    ChooseResolution(form->findChild<QRadioButton*>(choice));
+    QCOMPARE(form->Map().MapWidth, map.width());
+    QCOMPARE(form->Map().MapHeight, map.height());
+    QTRY_COMPARE(OuterSize(*form), windowAfter);
+    QCOMPARE(form->Panel1->size(), panelAfter);
+    QCOMPARE(Maxima(*form), maximaAfter);
+    QCOMPARE(View(*form), QPoint(0, 0));
+    QCOMPARE(form->Image1->geometry(), QRect(QPoint(0, 0), map));
+    QCOMPARE(form->Image5->geometry(), QRect(QPoint(0, 0), map));
+    QCOMPARE(form->Image1->Picture().size(), map);
+    QCOMPARE(form->Image5->Overlay().Size(), map);
+    QVERIFY(OverlayIsEmpty(*form));
+    QCOMPARE(form->PointAX, -30);
+    QCOMPARE(form->Shape1->pos(), QPoint(-30, -30));
+  }
+
+  void choosingTheShownResolutionChangesNothing() {
+    const auto form = ShownWindow();
+    form->EnableControls();
+    form->Image5->Overlay().SetPixel(1500, 300, kYellow);
+    ChooseResolution(form->RadioButton3);
+    QCOMPARE(form->Image5->Overlay().ColourAt(1500, 300), kYellow);
+    QCOMPARE(View(*form), QPoint(1000, 200));
+  }
+
+  // Growing back from the small map gives an overlay that is see-through all over.
+  void overlayIsEmptyAfterGrowingBack() {
+    const auto form = ShownWindow();
+    form->EnableControls();
+    ChooseResolution(form->RadioButton1);
+    form->Image5->Overlay().SetPixel(999, 499, kYellow);
+    ChooseResolution(form->RadioButton3);
+    QCOMPARE(form->Image5->Overlay().Size(), QSize(4000, 2000));
+    QVERIFY(OverlayIsEmpty(*form));
+  }
+
+  void clearEmptiesTheOverlayAndHidesTheRings() {
+    const auto form = ShownWindow();
+    form->EnableControls();
+    auto& overlay = form->Image5->Overlay();
+    overlay.SetPenColor(kYellow);
+    overlay.SetPenWidth(3);
+    overlay.TextOut(1100, 300, QStringLiteral("Copernicus"));
+    form->PointAX = 1100;
+    form->PointAY = 300;
+    form->PointBX = 1200;
+    form->PointBY = 350;
+    form->PlaceMarkerA();
+    form->PlaceMarkerB();
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QVERIFY(OverlayIsEmpty(*form));
+    QCOMPARE(overlay.Attributes(), kestrune::CanvasAttributes{});
+    QCOMPARE(form->Shape1->pos(), QPoint(-30, -30));
+    QCOMPARE(form->Shape2->pos(), QPoint(-30, -30));
+    QCOMPARE(form->PointAX, -30);
+    QCOMPARE(form->PointBX, -30);
+    QCOMPARE(form->PointAY, 300);
+    QCOMPARE(form->PointBY, 350);
+    QCOMPARE(View(*form), QPoint(1000, 200));
+  }
+
+  void controlsDoNothingUntilEnabled() {
+    const auto form = ShownWindow();
+    form->Image5->Overlay().SetPixel(1500, 300, kYellow);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    ChooseResolution(form->RadioButton1);
+    QCOMPARE(form->Map().MapWidth, 4000);
+    QCOMPARE(form->Image5->Overlay().ColourAt(1500, 300), kYellow);
+  }
+
+  void wheelOverTheMapPans_data() {
+    QTest::addColumn<QPoint>("angleDelta");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("view");
+    QTest::newRow("down a notch") << QPoint(0, -120) << Qt::KeyboardModifiers()
+                                  << QPoint(1000, 240);
+    QTest::newRow("up a notch") << QPoint(0, 120) << Qt::KeyboardModifiers() << QPoint(1000, 160);
+    QTest::newRow("shift pans sideways")
+        << QPoint(0, -120) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(1040, 200);
+    QTest::newRow("stops at the top")
+        << QPoint(0, 1200) << Qt::KeyboardModifiers() << QPoint(1000, 0);
+  }
+  void wheelOverTheMapPans() {
+    QFETCH(QPoint, angleDelta);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, view);
+    const auto form = ShownWindow();
+    form->EnableControls();
+    form->PointAX = 1100;
+    form->PointAY = 300;
+    form->PlaceMarkerA();
+    // Qt passes only the window system's own wheel events on from the overlay to the panel;
+    // the end-to-end tests turn a real wheel.
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, form->Panel1->mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->Panel1, &wheel);
+    QCOMPARE(View(*form), view);
+    VerifyPicturesFollowTheView(*form);
+    QCOMPARE(form->Shape1->pos(), QPoint(1100 - 6, 300 - 6) - view);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
