@@ -126,8 +126,9 @@ void TForm1::CreateControlColumn() {
       PlaceGroupBox(GroupBox1, "GroupBox6", QStringLiteral("Displays degrees "), {6, 92, 177, 41});
   RadioButton5 = PlaceRadioButton(GroupBox6, "RadioButton5", QStringLiteral("xxx°xx'xx''"),
                                   QRect(8, 16, 73, 17), true);
+  // Wider than the 57 pixels the design gives it, which the embedded font's caption needs.
   RadioButton4 = PlaceRadioButton(GroupBox6, "RadioButton4", QStringLiteral("xxx.xxxx"),
-                                  QRect(104, 16, 57, 17), false);
+                                  QRect(104, 16, 66, 17), false);
 
   GroupBox3 = PlaceGroupBox(GroupBox1, "GroupBox3", QStringLiteral("Selenographic coordinates "),
                             QRect(6, 136, 177, 81));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -101,6 +102,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.PointBX, -30);
     QCOMPARE(form.Shape1->pos(), QPoint(-30, -30));
     QCOMPARE(form.Shape2->pos(), QPoint(-30, -30));
+    QCOMPARE(form.Shape1->Colour(), QColor(255, 0, 0));
+    QCOMPARE(form.Shape2->Colour(), QColor(0, 0, 255));
     QVERIFY(!form.Panel1->isEnabled());
     QVERIFY(!form.GroupBox1->isEnabled());
     QVERIFY(form.ScrollBar1->isEnabled());
@@ -134,7 +137,7 @@ class MainWindowTest : public QObject {
     row("CheckBox1", "GroupBox1", {8, 64, 169, 17}, "Write on the map", true);
     row("GroupBox6", "GroupBox1", {6, 92, 177, 41}, "Displays degrees ");
     row("RadioButton5", "GroupBox6", {8, 16, 73, 17}, "xxx°xx'xx''", true);
-    row("RadioButton4", "GroupBox6", {104, 16, 57, 17}, "xxx.xxxx", false);
+    row("RadioButton4", "GroupBox6", {104, 16, 66, 17}, "xxx.xxxx", false);
     row("GroupBox3", "GroupBox1", {6, 136, 177, 81}, "Selenographic coordinates ");
     row("Label3", "GroupBox3", {27, 16, 65, 13}, "Latitude:");
     row("Label5", "GroupBox3", {99, 16, 65, 13}, "Longitude:");
@@ -201,6 +204,26 @@ class MainWindowTest : public QObject {
     }
     const QStringList hiddenByDesign{"Image2", "Image3", "Image4", "Label4"};
     QCOMPARE(control->isVisible(), !hiddenByDesign.contains(name));
+  }
+
+  // Every caption of a check box, radio button or push button fits the room its control leaves
+  // for it in the embedded font, so no caption is cut off.
+  void captionsFitTheirControls() {
+    TForm1 form;
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QStyle::SubElement contents =
+          qobject_cast<QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+          : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_PushButtonContents;
+      const int room = button->style()->subElementRect(contents, &option, button).width();
+      const int needed = button->fontMetrics().horizontalAdvance(button->text());
+      QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                              .arg(button->objectName())
+                                              .arg(needed)
+                                              .arg(room)));
+    }
   }
 
   void scrollBarsAsDesigned() {

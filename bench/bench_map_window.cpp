@@ -1,0 +1,90 @@
+// Benchmarks of the map window's hot paths. Run on Qt's offscreen platform:
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_map_window
+//
+// bench/compare-djpeg.sh times libjpeg-turbo's own djpeg on the same files for comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include "ApplicationSetup.h"
+#include "EmbeddedResources.h"
+#include "JpegDecoder.h"
+#include "MapPanel.h"
+#include "OverlayBitmap.h"
+#include "OverlayControl.h"
+#include "TForm1.h"
+
+namespace {
+
+const char* const kMapResources[] = {kestrune::kMap1000x500Resource,
+                                     kestrune::kMap2000x1000Resource,
+                                     kestrune::kMap4000x2000Resource};
+
+void DecodeMap(benchmark::State& state) {
+  const QByteArrayView jpeg =
+      kestrune::EmbeddedBytes(QString::fromLatin1(kMapResources[state.range(0)]));
+  for (auto _ : state) {
+    kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg);
+    benchmark::DoNotOptimize(decoded.image.constBits());
+  }
+  state.SetLabel(kMapResources[state.range(0)]);
+}
+BENCHMARK(DecodeMap)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+void ClearOverlay4000x2000(benchmark::State& state) {
+  kestrune::OverlayBitmap overlay;
+  for (auto _ : state) {
+    overlay.Reset(QSize(4000, 2000));
+    benchmark::DoNotOptimize(overlay.Image().constBits());
+  }
+}
+BENCHMARK(ClearOverlay4000x2000)->Unit(benchmark::kMillisecond);
+
+// One full repaint of map and overlay in the panel of a maximized full-HD window (1690 x 1020),
+// with some drawing on the overlay.
+void PaintPanel1690x1020(benchmark::State& state) {
+  kestrune::TForm1 form;
+  form.show();
+  form.resize(QSize(1920, 1080) - (form.frameGeometry().size() - form.size()));
+  QApplication::processEvents();
+  auto& overlay = form.Image5->Overlay();
+  overlay.SetFontColor(qRgb(255, 255, 255));
+  overlay.SetBrushStyle(kestrune::BrushStyle::Clear);
+  for (int i = 0; i < 180; ++i) {
+    overlay.TextOut(1000 + (i * 97) % 1600, 200 + (i * 53) % 1000, QStringLiteral("Tycho (102km)"));
+  }
+  QImage target(form.Panel1->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    form.Panel1->render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+  }
+  state.SetLabel(QStringLiteral("panel %1 x %2")
+                     .arg(form.Panel1->width())
+                     .arg(form.Panel1->height())
+                     .toStdString());
+}
+// Qt may spread large blends over worker threads, so the process CPU time is what counts.
+BENCHMARK(PaintPanel1690x1020)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  kestrune::SetUpApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,166 @@
+"""A real X session for end-to-end tests: Xvfb, the openbox window manager, the program.
+
+Everything is started here and stopped again by close(); nothing is left running. The screen is
+read back with ImageMagick's `import`, the pointer driven with xdotool, window-manager state read
+with xprop and xwininfo and changed with wmctrl.
+"""
+
+import os
+import re
+import subprocess
+import time
+
+SCREEN_SIZE = (1920, 1080)
+
+
+class PpmImage:
+    """A picture read from binary PPM: the screen, or a map decoded by djpeg."""
+
+    def __init__(self, ppm: bytes):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not match:
+            raise ValueError("not a binary PPM picture")
+        self.width, self.height = int(match.group(1)), int(match.group(2))
+        self.pixels = ppm[match.end():]
+        self.raw = ppm
+
+    def rgb(self, x: int, y: int) -> tuple:
+        at = 3 * (y * self.width + x)
+        return tuple(self.pixels[at:at + 3])
+
+    def save(self, path: str) -> None:
+        with open(path, "wb") as out:
+            out.write(self.raw)
+
+
+def run(*command: str, env=None) -> str:
+    return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
+
+
+def wait_until(condition, what: str, timeout_s: float = 10.0, interval_s: float = 0.05):
+    """Polls until condition() returns a true value, which it returns; fails saying `what`."""
+    deadline = time.monotonic() + timeout_s
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout_s} s waiting for {what}")
+        time.sleep(interval_s)
+
+
+class X11Session:
+    def __init__(self):
+        self._processes = []
+        read_end, write_end = os.pipe()
+        self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                     f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp"],
+                     pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            self.display = ":" + display_number.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self._start(["openbox"])
+        wait_until(self._window_manager_running, "the window manager")
+        self.program = None
+
+    def _start(self, command, **options) -> subprocess.Popen:
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   env=getattr(self, "env", None), **options)
+        self._processes.append(process)
+        return process
+
+    def _window_manager_running(self) -> bool:
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                capture_output=True, text=True, env=self.env)
+        return "window id" in result.stdout
+
+    def x(self, *command: str) -> str:
+        """Runs an X client of this session and returns what it printed."""
+        return run(*command, env=self.env)
+
+    # ---- the program ----
+
+    def start_program(self, binary: str, title: str) -> str:
+        self.program = self._start([binary])
+        self.window = wait_until(lambda: self._find_window(title), f'a window titled "{title}"')
+        return self.window
+
+    def stop_program(self) -> None:
+        if self.program and self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+        self.program = None
+
+    def _find_window(self, title: str):
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                capture_output=True, text=True, env=self.env)
+        ids = result.stdout.split()
+        return ids[0] if ids else None
+
+    # ---- window-manager state ----
+
+    def window_states(self) -> str:
+        return self.x("xprop", "-id", self.window, "_NET_WM_STATE")
+
+    def frame_extents(self) -> tuple:
+        """(left, right, top, bottom) of the window manager's frame."""
+        text = self.x("xprop", "-id", self.window, "_NET_FRAME_EXTENTS")
+        numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
+        return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+    def client_geometry(self) -> tuple:
+        """(x, y, width, height) of the window's client area on the screen."""
+        text = self.x("xwininfo", "-id", self.window)
+        field = lambda name: int(re.search(name + r":\s+(-?\d+)", text).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def outer_size(self) -> tuple:
+        """The window's size with the frame and title bar."""
+        _, _, width, height = self.client_geometry()
+        left, right, top, bottom = self.frame_extents()
+        return (width + left + right, height + top + bottom)
+
+    def unmaximize(self) -> None:
+        self.x("wmctrl", "-i", "-r", self.window, "-b", "remove,maximized_vert,maximized_horz")
+
+    # ---- screen and pointer ----
+
+    def screenshot(self) -> PpmImage:
+        return PpmImage(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                                         capture_output=True, env=self.env).stdout)
+
+    def pointer(self) -> tuple:
+        text = self.x("xdotool", "getmouselocation")
+        return int(re.search(r"x:(-?\d+)", text).group(1)), int(re.search(r"y:(-?\d+)", text).group(1))
+
+    def move_pointer_to_client(self, x: int, y: int) -> None:
+        """Moves the real pointer to a point of the window's client area."""
+        left, top, _, _ = self.client_geometry()
+        target = (left + x, top + y)
+        # xdotool's --sync waits for the pointer to move, so it must not be asked to stay put.
+        if self.pointer() != target:
+            self.x("xdotool", "mousemove", "--sync", str(target[0]), str(target[1]))
+
+    def click_client(self, x: int, y: int, button: int = 1) -> None:
+        """Moves the real pointer to a point of the window's client area and clicks there."""
+        self.move_pointer_to_client(x, y)
+        self.x("xdotool", "click", str(button))
+
+    def close(self) -> None:
+        self.stop_program()
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._processes.clear()
