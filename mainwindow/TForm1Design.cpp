@@ -10,6 +10,7 @@
 #include "EmbeddedResources.h"
 #include "MapHolder.h"
 #include "MapPanel.h"
+#include "MapScrollBar.h"
 #include "OverlayControl.h"
 #include "PictureControl.h"
 #include "ProgramVersion.h"
@@ -69,13 +70,11 @@ RingShape* PlaceRing(QWidget* parent, const char* name, const QColor& colour, QP
 
 QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation,
                            const QRect& geometry, int maximum, int position) {
-  auto* bar = Place(new QScrollBar(orientation, parent), name, geometry);
+  auto* bar = Place(new MapScrollBar(orientation, parent), name, geometry);
   bar->setRange(0, maximum);
   bar->setValue(position);
   bar->setSingleStep(kScrollSmallStepPx);
   bar->setPageStep(kScrollLargeStepPx);
-  // Arrow and page keys work on a scroll bar that has the focus.
-  bar->setFocusPolicy(Qt::StrongFocus);
   return bar;
 }
 

@@ -280,6 +280,30 @@ class MainWindowTest : public QObject {
     VerifyPicturesFollowTheView(*form);
   }
 
+  // Arrow keys move a focused scroll bar by one map pixel, Page keys by ten.
+  void keysPanThroughAFocusedScrollBar_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPoint>("view");
+    QTest::newRow("right arrow") << false << int(Qt::Key_Right) << QPoint(1001, 200);
+    QTest::newRow("left arrow") << false << int(Qt::Key_Left) << QPoint(999, 200);
+    QTest::newRow("page down, horizontal") << false << int(Qt::Key_PageDown) << QPoint(1010, 200);
+    QTest::newRow("down arrow") << true << int(Qt::Key_Down) << QPoint(1000, 201);
+    QTest::newRow("page up") << true << int(Qt::Key_PageUp) << QPoint(1000, 190);
+  }
+  void keysPanThroughAFocusedScrollBar() {
+    QFETCH(bool, vertical);
+    QFETCH(int, key);
+    QFETCH(QPoint, view);
+    const auto form = ShownWindow();
+    QScrollBar* bar = vertical ? form->ScrollBar2 : form->ScrollBar1;
+    QCOMPARE(bar->focusPolicy(), Qt::StrongFocus);
+    bar->setFocus();
+    QTest::keyClick(bar, static_cast<Qt::Key>(key));
+    QCOMPARE(View(*form), view);
+    VerifyPicturesFollowTheView(*form);
+  }
+
   void hiddenRingStaysLeftOfThePanel() {
     const auto form = ShownWindow();
     form->PointBX = 2500;
