@@ -59,8 +59,8 @@ void TForm1::FormCreate() {
   SetOuterSize(kSmallestWindowSize);  // the restored size; the program still opens maximized
   ShowMapOf(*Image4);
   Image1->move(-kInitialView);
-  Image5->Overlay().Reset(MapSizeOf(map_));
   Image5->move(-kInitialView);
+  // Gives the overlay its first, wholly see-through picture and puts both rings off the panel.
   ClearOverlay();
 }
 
