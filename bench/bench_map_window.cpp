@@ -1,14 +1,18 @@
-// Benchmarks of the map window's hot paths. Run on Qt's offscreen platform:
+// Benchmarks of the map window's hot paths, on Qt's offscreen platform unless QT_QPA_PLATFORM
+// says otherwise (the pointer timer's tick costs an X round trip on a real X server):
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_map_window
+//   build/bench/bench_map_window
+//   DISPLAY=:1 QT_QPA_PLATFORM=xcb build/bench/bench_map_window --benchmark_filter=PointerTick
 //
 // bench/compare-djpeg.sh times libjpeg-turbo's own djpeg on the same files for comparison.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "ApplicationSetup.h"
 #include "EmbeddedResources.h"
@@ -77,10 +81,27 @@ BENCHMARK(PaintPanel1690x1020)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// One tick of the 10 ms pointer timer with the pointer resting over the map: the work the
+// program does a hundred times a second while idle.
+void PointerTickStillPointer(benchmark::State& state) {
+  kestrune::TForm1 form;
+  form.Timer1->stop();
+  form.show();
+  QCursor::setPos(form.mapToGlobal(QPoint(400, 300)));
+  form.Timer1Timer();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    form.Timer1Timer();
+  }
+}
+BENCHMARK(PointerTickStillPointer)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication application(argc, argv);
   kestrune::SetUpApplication();
   benchmark::Initialize(&argc, argv);

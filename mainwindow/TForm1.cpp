@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "FatalError.h"
 #include "JpegDecoder.h"
@@ -12,6 +13,7 @@
 #include "MapPanel.h"
 #include "OverlayControl.h"
 #include "PictureControl.h"
+#include "PointerProbe.h"
 #include "RingShape.h"
 #include "WindowLimits.h"
 
@@ -29,7 +31,7 @@ QSize MapSizeOf(const MapFrame& map) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), pointerProbe_(std::make_unique<PointerProbe>()) {
   CreateControls();
   ConnectHandlers();
   FormCreate();
@@ -40,7 +42,7 @@ TForm1::~TForm1() = default;
 void TForm1::ConnectHandlers() {
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
   connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
-  // A resolution handler runs only when its button becomes the checked one.
+  // A radio button's handler runs only when its button becomes the checked one.
   const auto onChecked = [this](QRadioButton* button, void (TForm1::*handler)()) {
     connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
       if (checked) {
@@ -51,8 +53,13 @@ void TForm1::ConnectHandlers() {
   onChecked(RadioButton1, &TForm1::RadioButton1Click);
   onChecked(RadioButton2, &TForm1::RadioButton2Click);
   onChecked(RadioButton3, &TForm1::RadioButton3Click);
+  onChecked(RadioButton4, &TForm1::RadioButton4Click);
+  onChecked(RadioButton5, &TForm1::RadioButton5Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Panel1, &MapPanel::PanRequested, this, &TForm1::PanBy);
+  connect(Image5, &OverlayControl::Click, this, &TForm1::Image5Click);
+  connect(Image5, &OverlayControl::DoubleClick, this, &TForm1::Image5DblClick);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 void TForm1::FormCreate() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
+#include "AngleText.h"
 #include "MapFrame.h"
 
 class QCheckBox;
@@ -11,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace kestrune {
 
@@ -18,11 +22,13 @@ class MapHolder;
 class MapPanel;
 class OverlayControl;
 class PictureControl;
+class PointerProbe;
 class RingShape;
 
 // The main window: the map panel with its scroll bars and the control column. The controls are
 // named as in the window design and laid out in fixed pixels; the handlers keep the window within
-// its size limits, pan the map, switch resolutions and clear the overlay.
+// its size limits, pan the map, switch resolutions, clear the overlay, follow the pointer, pick
+// points and measure the distance between two of them.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -44,11 +50,32 @@ class TForm1 : public QWidget {
   void PlaceMarkerA();
   void PlaceMarkerB();
 
-  // Map pixels of the two measured points. A column of -30 keeps a ring off the panel.
+  // Every 10 ms: stores the map pixel under the pointer and shows its latitude and longitude in
+  // the readout beside the pointer.
+  void Timer1Timer();
+  // A click on the map: marks the pixel of the last tick and shows (and writes) its coordinates.
+  void Image5Click();
+  // A double click on the map: sets point A or B in turn and shows the distance between them.
+  void Image5DblClick();
+  // A change of angle form empties the picked point's coordinate labels.
+  void RadioButton4Click();
+  void RadioButton5Click();
+
+  // The map pixel under the pointer at the last tick; clicks use it, not the click's position.
+  std::int32_t PointerMapX = 0;
+  std::int32_t PointerMapY = 0;
+
+  // Measurement: which point the next double click sets (1 for A, 2 for B), the map pixels of
+  // the two points (a column of -30 keeps a ring off the panel) and their coordinates in degrees.
+  std::uint8_t NextPoint = 1;
   std::int32_t PointAX = -30;
   std::int32_t PointAY = 0;
   std::int32_t PointBX = -30;
   std::int32_t PointBY = 0;
+  double PointALat = 0.0;
+  double PointALon = 0.0;
+  double PointBLat = 0.0;
+  double PointBLon = 0.0;
 
   // The map viewport and what it holds, bottom to top.
   MapPanel* Panel1 = nullptr;
@@ -60,6 +87,7 @@ class TForm1 : public QWidget {
 
   QScrollBar* ScrollBar1 = nullptr;  // horizontal: map column at the panel's left edge
   QScrollBar* ScrollBar2 = nullptr;  // vertical: map row at the panel's top edge
+  QTimer* Timer1 = nullptr;          // polls the pointer every 10 ms
 
   // The control column.
   QGroupBox* GroupBox1 = nullptr;
@@ -126,6 +154,12 @@ class TForm1 : public QWidget {
 
   // Decodes the holder's map into the map control and makes its size the current map size.
   void ShowMapOf(const MapHolder& holder);
+  // An angle in the form chosen under "Displays degrees".
+  QString AngleInChosenForm(double angleDeg, AngleKind kind) const;
+  void EmptyPickedPointLabels();
+  // Stores a measured point from the pointer pixel and shows its coordinates in two labels.
+  void SetMeasuredPoint(std::int32_t& x, std::int32_t& y, double& latitude, double& longitude,
+                        QLabel* latitudeLabel, QLabel* longitudeLabel);
   void PanBy(QPoint mapPixels);
 
   // The window's size with frame and title bar, and setting it by that measure.
@@ -135,6 +169,7 @@ class TForm1 : public QWidget {
   void UpdateSizeConstraints();
 
   MapFrame map_;
+  std::unique_ptr<PointerProbe> pointerProbe_;
 };
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "EmbeddedResources.h"
 #include "MapHolder.h"
@@ -27,6 +28,7 @@ const QColor kRingRed(255, 0, 0);
 const QColor kRingBlue(0, 0, 255);
 constexpr int kScrollSmallStepPx = 1;
 constexpr int kScrollLargeStepPx = 10;
+constexpr int kPointerPollIntervalMs = 10;
 
 // Names a control after its place in the design and puts it there.
 template <typename Control>
@@ -110,6 +112,11 @@ void TForm1::CreateControls() {
   ScrollBar1 =
       PlaceScrollBar(this, "ScrollBar1", Qt::Horizontal, QRect(197, 505, 500, 17), 1000, 1000);
   ScrollBar2 = PlaceScrollBar(this, "ScrollBar2", Qt::Vertical, QRect(700, 2, 17, 500), 500, 200);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kPointerPollIntervalMs);
+  Timer1->start();
 }
 
 void TForm1::CreateControlColumn() {

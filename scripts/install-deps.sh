@@ -3,13 +3,13 @@
 #
 #   scripts/install-deps.sh build|test|maps ...
 #
-#   build  compiler, CMake, Qt 6 Widgets and TurboJPEG: enough to build and run the program
+#   build  compiler, CMake, Qt 6 Widgets, TurboJPEG and XCB: enough to build and run the program
 #   test   build, plus Google Benchmark, the Polish and German locales, and the X server, window
 #          manager, pointer driver, screen grabber and Python that the end-to-end tests use
 #   maps   the JPEG tools and resampler that derive the embedded maps
 set -euo pipefail
 
-build_packages=(g++ make cmake pkg-config qt6-base-dev libturbojpeg0-dev)
+build_packages=(g++ make cmake pkg-config qt6-base-dev libturbojpeg0-dev libxcb1-dev)
 test_packages=(libbenchmark-dev locales python3 libjpeg-turbo-progs xvfb xauth openbox xdotool wmctrl
   imagemagick x11-utils)
 maps_packages=(libjpeg-turbo-progs imagemagick python3)

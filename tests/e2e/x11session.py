@@ -148,6 +148,11 @@ class X11Session:
         if self.pointer() != target:
             self.x("xdotool", "mousemove", "--sync", str(target[0]), str(target[1]))
 
+    def move_pointer_to_client_origin_of_screen(self) -> None:
+        """Parks the real pointer at the screen's top-left corner, away from any map."""
+        if self.pointer() != (0, 0):
+            self.x("xdotool", "mousemove", "--sync", "0", "0")
+
     def click_client(self, x: int, y: int, button: int = 1) -> None:
         """Moves the real pointer to a point of the window's client area and clicks there."""
         self.move_pointer_to_client(x, y)

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ApplicationSetup.h"
+#include "MainWindowFixture.h"
 #include "MapPanel.h"
 #include "OverlayControl.h"
 #include "PictureControl.h"
@@ -21,52 +22,12 @@
 #include "TForm1.h"
 
 using kestrune::TForm1;
+using namespace kestrune_test;
 
 namespace {
 
 constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr int kSizedToText = -1;  // a designed width that follows the control's text
-
-// Window sizes are outer sizes, frame included; the offscreen platform has a thin frame too.
-QSize OuterSize(const TForm1& form) {
-  return form.frameGeometry().size();
-}
-
-void ResizeOuter(TForm1& form, QSize outer) {
-  form.resize(outer - (form.frameGeometry().size() - form.size()));
-}
-
-// A shown main window of the given outer size.
-std::unique_ptr<TForm1> ShownWindow(QSize outer = QSize(730, 560)) {
-  auto form = std::make_unique<TForm1>();
-  form->show();
-  if (!QTest::qWaitForWindowExposed(form.get())) {
-    qWarning("the main window was not exposed");
-  }
-  ResizeOuter(*form, outer);
-  return form;
-}
-
-QPoint View(const TForm1& form) {
-  return {form.ScrollBar1->value(), form.ScrollBar2->value()};
-}
-
-QPoint Maxima(const TForm1& form) {
-  return {form.ScrollBar1->maximum(), form.ScrollBar2->maximum()};
-}
-
-bool OverlayIsEmpty(const TForm1& form) {
-  const QImage& image = form.Image5->Overlay().Image();
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (row[x] != 0) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 void ChooseResolution(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton);
@@ -183,7 +144,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(bool, checked);
     if (!designWindow_) {
-      designWindow_ = ShownWindow();
+      designWindow_ = ShownWindow(QSize(730, 560), false);
     }
     auto* control = designWindow_->findChild<QWidget*>(name);
     QVERIFY2(control, "no control of that name");
@@ -367,7 +328,6 @@ class MainWindowTest : public QObject {
     QFETCH(QSize, panelAfter);
     QFETCH(QPoint, maximaAfter);
     const auto form = ShownWindow(window);
-    form->EnableControls();
     if (!firstChoice.isEmpty()) {
       ChooseResolution(form->findChild<QRadioButton*>(firstChoice));
     }
@@ -395,7 +355,6 @@ class MainWindowTest : public QObject {
 
   void choosingTheShownResolutionChangesNothing() {
     const auto form = ShownWindow();
-    form->EnableControls();
     form->Image5->Overlay().SetPixel(1500, 300, kYellow);
     ChooseResolution(form->RadioButton3);
     QCOMPARE(form->Image5->Overlay().ColourAt(1500, 300), kYellow);
@@ -405,7 +364,6 @@ class MainWindowTest : public QObject {
   // Growing back from the small map gives an overlay that is see-through all over.
   void overlayIsEmptyAfterGrowingBack() {
     const auto form = ShownWindow();
-    form->EnableControls();
     ChooseResolution(form->RadioButton1);
     form->Image5->Overlay().SetPixel(999, 499, kYellow);
     ChooseResolution(form->RadioButton3);
@@ -415,7 +373,6 @@ class MainWindowTest : public QObject {
 
   void clearEmptiesTheOverlayAndHidesTheRings() {
     const auto form = ShownWindow();
-    form->EnableControls();
     auto& overlay = form->Image5->Overlay();
     overlay.SetPenColor(kYellow);
     overlay.SetPenWidth(3);
@@ -439,7 +396,7 @@ class MainWindowTest : public QObject {
   }
 
   void controlsDoNothingUntilEnabled() {
-    const auto form = ShownWindow();
+    const auto form = ShownWindow(QSize(730, 560), false);
     form->Image5->Overlay().SetPixel(1500, 300, kYellow);
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     ChooseResolution(form->RadioButton1);
@@ -464,7 +421,6 @@ class MainWindowTest : public QObject {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, view);
     const auto form = ShownWindow();
-    form->EnableControls();
     form->PointAX = 1100;
     form->PointAY = 300;
     form->PlaceMarkerA();

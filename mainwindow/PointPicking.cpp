@@ -1,0 +1,65 @@
+// Picking a point: a click on the map marks the pixel under the pointer with a yellow cross and
+// shows its latitude and longitude, in the chosen angle form, in the control column and, when
+// "Write on the map" is checked, beside the point.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "OverlayControl.h"
+#include "TForm1.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr QRgb kPickYellow = qRgb(255, 255, 0);
+// Near the map's right edge and top edge the texts move to the other side of the point.
+constexpr int kRightEdgeZonePx = 100;
+constexpr int kTopEdgeZonePx = 20;
+
+}  // namespace
+
+QString TForm1::AngleInChosenForm(double angleDeg, AngleKind kind) const {
+  return QString::fromStdString(RadioButton4->isChecked() ? FormatDecimalAngle(angleDeg, kind)
+                                                          : FormatDmsAngle(angleDeg, kind));
+}
+
+void TForm1::Image5Click() {
+  const std::int32_t x = PointerMapX;
+  const std::int32_t y = PointerMapY;
+  OverlayBitmap& overlay = Image5->Overlay();
+  overlay.SetPixel(x, y, kPickYellow);
+  overlay.SetPixel(x, y + 1, kPickYellow);
+  overlay.SetPixel(x, y - 1, kPickYellow);
+  overlay.SetPixel(x + 1, y, kPickYellow);
+  overlay.SetPixel(x - 1, y, kPickYellow);
+  overlay.SetPenColor(kPickYellow);
+  overlay.SetBrushStyle(BrushStyle::Clear);
+
+  Label1->setText(AngleInChosenForm(map_.MapXToLongitude(x), AngleKind::Longitude));
+  Label2->setText(AngleInChosenForm(map_.MapYToLatitude(y), AngleKind::Latitude));
+  if (!CheckBox1->isChecked()) {
+    return;
+  }
+  overlay.SetFontColor(kPickYellow);
+  const int dx = map_.MapWidth - x < kRightEdgeZonePx ? -50 : 5;
+  const int dy = y < kTopEdgeZonePx ? -10 : 15;
+  overlay.TextOut(x + dx, y - dy, Label1->text());
+  overlay.TextOut(x + dx, y - dy - 10, Label2->text());
+}
+
+void TForm1::EmptyPickedPointLabels() {
+  Label1->clear();
+  Label2->clear();
+}
+
+void TForm1::RadioButton4Click() {
+  EmptyPickedPointLabels();
+}
+
+void TForm1::RadioButton5Click() {
+  EmptyPickedPointLabels();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,154 @@
+"""What the end-to-end tests of Kestrune's main window share: one X session per test class, the
+program started afresh for every test, the decoded maps to compare the screen with, and ways to
+read the panel and the labels off the screen."""
+
+import os
+import subprocess
+import unittest
+
+from x11session import PpmImage, X11Session, wait_until
+
+BINARY = os.environ["KESTRUNE_BINARY"]
+RENDER_LABEL = os.environ["KESTRUNE_RENDER_LABEL"]
+MAPS = os.environ["KESTRUNE_MAPS"]
+ARTIFACTS = os.environ.get("KESTRUNE_ARTIFACTS", "e2e-artifacts")
+TITLE = "Kestrune v1.0"
+
+PANEL_ORIGIN = (197, 2)  # in the window's client area
+MAXIMIZED_PANEL = (1690, 1020)  # on the 1920 x 1080 screen
+WINDOW_GRAY = (128, 128, 128)
+YELLOW = (255, 255, 0)
+READOUT_OFFSET = 5  # the readout stands this far right of and below the pointer
+READOUT_SIZE = (100, 13)  # at least as large as any readout text
+
+# Value labels: where they stand in the window's client area (the control column's group boxes
+# add their own offsets to the design positions).
+LABEL_PLACES = {
+    "Label2": (4 + 6 + 27, -2 + 136 + 32),
+    "Label1": (4 + 6 + 99, -2 + 136 + 32),
+    "Label6": (4 + 6 + 27, -2 + 136 + 48),
+    "Label7": (4 + 6 + 99, -2 + 136 + 48),
+    "Label8": (4 + 6 + 27, -2 + 136 + 64),
+    "Label9": (4 + 6 + 99, -2 + 136 + 64),
+    "Label10": (4 + 6 + 32, -2 + 220 + 24),
+}
+
+
+def decoded_map(width: int) -> PpmImage:
+    path = os.path.join(MAPS, f"moon-{width}x{width // 2}.jpg")
+    return PpmImage(subprocess.run(["djpeg", "-ppm", path], check=True,
+                                   capture_output=True).stdout)
+
+
+class KestruneWindowTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = X11Session()
+        cls.maps = {width: decoded_map(width) for width in (1000, 4000)}
+        cls.rendered_labels = {}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def setUp(self):
+        self.session.move_pointer_to_client_origin_of_screen()
+        self.session.start_program(BINARY, TITLE)
+        wait_until(lambda: "MAXIMIZED_VERT" in self.session.window_states(),
+                   "the main window to open maximized")
+        self.wait_for_panel(self.maps[4000], (1000, 200), MAXIMIZED_PANEL)
+
+    def tearDown(self):
+        self.session.stop_program()
+
+    # ---- the screen ----
+
+    def client_to_screen(self, x: int, y: int) -> tuple:
+        left, top, _, _ = self.session.client_geometry()
+        return left + x, top + y
+
+    def fail_with_screen(self, shot, message):
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.abspath(os.path.join(ARTIFACTS, self.id().split(".")[-1] + ".ppm"))
+        shot.save(path)
+        self.fail(f"{message} (screen saved as {path})")
+
+    def wait_for_screen(self, check, what: str, timeout_s: float = 8):
+        """Waits until check(screenshot) returns no complaint; fails with the last complaint."""
+        last = {}
+
+        def satisfied():
+            last["shot"] = self.session.screenshot()
+            last["complaint"] = check(last["shot"])
+            return not last["complaint"]
+
+        try:
+            wait_until(satisfied, what, timeout_s=timeout_s)
+        except AssertionError as error:
+            self.fail_with_screen(last["shot"], f"{error}: {last['complaint']}")
+        return last["shot"]
+
+    # ---- the panel ----
+
+    def readout_area(self) -> tuple:
+        """The panel rectangle (x0, y0, x1, y1) the readout beside the pointer may cover."""
+        left, top, _, _ = self.session.client_geometry()
+        pointer_x, pointer_y = self.session.pointer()
+        x0 = pointer_x - left - PANEL_ORIGIN[0] + READOUT_OFFSET
+        y0 = pointer_y - top - PANEL_ORIGIN[1] + READOUT_OFFSET
+        return x0, y0, x0 + READOUT_SIZE[0], y0 + READOUT_SIZE[1]
+
+    def mismatches(self, shot, map_picture, view, panel_size, step=37):
+        """Panel points whose screen pixel is not the map pixel the view puts there (leaving out
+        where the readout may stand)."""
+        x0, y0, x1, y1 = self.readout_area()
+        points = [(px, py) for py in range(0, panel_size[1], step)
+                  for px in range(0, panel_size[0], step)
+                  if not (x0 <= px < x1 and y0 <= py < y1)]
+        points += [(panel_size[0] - 1, panel_size[1] // 2), (panel_size[0] // 2, panel_size[1] - 1)]
+        left, top = self.client_to_screen(*PANEL_ORIGIN)
+        wrong = []
+        for px, py in points:
+            shown = shot.rgb(left + px, top + py)
+            expected = map_picture.rgb(view[0] + px, view[1] + py)
+            if shown != expected:
+                wrong.append(f"panel ({px}, {py}) should show map pixel "
+                             f"({view[0] + px}, {view[1] + py}) {expected}, screen shows {shown}")
+        return wrong
+
+    def wait_for_panel(self, map_picture, view, panel_size):
+        """Waits until the panel shows the map from `view`; fails with what the screen showed."""
+        def check(shot):
+            wrong = self.mismatches(shot, map_picture, view, panel_size)
+            return f"{len(wrong)} points differ, first: {wrong[:3]}" if wrong else None
+
+        self.wait_for_screen(check, f"the panel to show the map from pixel {view}")
+
+    def map_pixel_to_client(self, map_pixel, view=(1000, 200)) -> tuple:
+        return (PANEL_ORIGIN[0] + map_pixel[0] - view[0], PANEL_ORIGIN[1] + map_pixel[1] - view[1])
+
+    # ---- labels ----
+
+    def rendered_label(self, name: str, text: str) -> PpmImage:
+        key = (name, text)
+        if key not in self.rendered_labels:
+            self.rendered_labels[key] = PpmImage(subprocess.run(
+                [RENDER_LABEL, name, text], check=True, capture_output=True,
+                env=self.session.env).stdout)
+        return self.rendered_labels[key]
+
+    def label_complaint(self, shot, name: str, text: str, client_at: tuple):
+        """None when the screen shows the label with that text at that client point."""
+        expected = self.rendered_label(name, text)
+        left, top = self.client_to_screen(*client_at)
+        for y in range(expected.height):
+            for x in range(expected.width):
+                if shot.rgb(left + x, top + y) != expected.rgb(x, y):
+                    return (f'{name} should read "{text}" at client {client_at}; pixel ({x}, {y}) '
+                            f"of it is {shot.rgb(left + x, top + y)}, not {expected.rgb(x, y)}")
+        return None
+
+    def wait_for_label(self, name: str, text: str, client_at=None):
+        client_at = client_at or LABEL_PLACES[name]
+        self.wait_for_screen(lambda shot: self.label_complaint(shot, name, text, client_at),
+                             f'{name} to read "{text}"')
