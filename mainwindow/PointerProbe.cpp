@@ -46,6 +46,12 @@ PointerProbe::PointerProbe() {
   }
   connection_ = connection;
   rootWindow_ = screens.data->root;
+  AskForPosition();
+}
+
+void PointerProbe::AskForPosition() {
+  pendingRequest_ = xcb_query_pointer(connection_, rootWindow_).sequence;
+  xcb_flush(connection_);
 }
 
 PointerProbe::~PointerProbe() {
@@ -55,16 +61,18 @@ PointerProbe::~PointerProbe() {
 }
 
 QPoint PointerProbe::GlobalPosition() {
-  if (connection_ != nullptr) {
-    xcb_query_pointer_reply_t* reply =
-        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, rootWindow_), nullptr);
-    if (reply != nullptr) {
-      const QPoint position(reply->root_x, reply->root_y);
-      std::free(reply);
-      return position;
-    }
+  if (connection_ == nullptr) {
+    return QCursor::pos();
   }
-  return QCursor::pos();
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(connection_, xcb_query_pointer_cookie_t{pendingRequest_}, nullptr);
+  AskForPosition();
+  if (reply == nullptr) {
+    return QCursor::pos();
+  }
+  const QPoint position(reply->root_x, reply->root_y);
+  std::free(reply);
+  return position;
 }
 
 }  // namespace kestrune
