@@ -15,11 +15,14 @@
 #include <QTimer>
 
 #include "ApplicationSetup.h"
+#include "CraterCatalog.h"
 #include "EmbeddedResources.h"
+#include "FeatureMarkers.h"
 #include "JpegDecoder.h"
 #include "MapPanel.h"
 #include "OverlayBitmap.h"
 #include "OverlayControl.h"
+#include "SelenographicGrid.h"
 #include "TForm1.h"
 
 namespace {
@@ -80,6 +83,29 @@ BENCHMARK(PaintPanel1690x1020)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// Drawing the whole 100 to 200 km crater list (180 labels and crosses) on the 4000 x 2000
+// overlay, as its button does.
+void DrawCraters100To200On4000x2000(benchmark::State& state) {
+  kestrune::OverlayBitmap overlay;
+  overlay.Reset(QSize(4000, 2000));
+  for (auto _ : state) {
+    kestrune::ShowCraters100To200([&](std::int32_t size, const char* name, double lat, double lon) {
+      kestrune::DrawCraterLabel(overlay, kestrune::kMap4000x2000, size, QString::fromUtf8(name),
+                                lat, lon);
+    });
+  }
+}
+BENCHMARK(DrawCraters100To200On4000x2000)->Unit(benchmark::kMillisecond);
+
+void DrawGridOn4000x2000(benchmark::State& state) {
+  kestrune::OverlayBitmap overlay;
+  overlay.Reset(QSize(4000, 2000));
+  for (auto _ : state) {
+    kestrune::DrawSelenographicGrid(overlay, kestrune::kMap4000x2000, true);
+  }
+}
+BENCHMARK(DrawGridOn4000x2000)->Unit(benchmark::kMillisecond);
 
 // One tick of the 10 ms pointer timer with the pointer resting over the map: the work the
 // program does a hundred times a second while idle.

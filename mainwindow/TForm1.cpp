@@ -1,11 +1,13 @@
 #include "TForm1.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
 
 #include "FatalError.h"
 #include "JpegDecoder.h"
@@ -56,6 +58,15 @@ void TForm1::ConnectHandlers() {
   onChecked(RadioButton4, &TForm1::RadioButton4Click);
   onChecked(RadioButton5, &TForm1::RadioButton5Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+  for (const auto& [button, handler] :
+       {std::pair{Button5, &TForm1::Button5Click}, std::pair{Button4, &TForm1::Button4Click},
+        std::pair{Button3, &TForm1::Button3Click}, std::pair{Button1, &TForm1::Button1Click},
+        std::pair{Button6, &TForm1::Button6Click}, std::pair{Button7, &TForm1::Button7Click},
+        std::pair{Button8, &TForm1::Button8Click}, std::pair{Button10, &TForm1::Button10Click},
+        std::pair{Button9, &TForm1::Button9Click}}) {
+    connect(button, &QPushButton::clicked, this, handler);
+  }
   connect(Panel1, &MapPanel::PanRequested, this, &TForm1::PanBy);
   connect(Image5, &OverlayControl::Click, this, &TForm1::Image5Click);
   connect(Image5, &OverlayControl::DoubleClick, this, &TForm1::Image5DblClick);
@@ -69,6 +80,10 @@ void TForm1::FormCreate() {
   Image5->move(-kInitialView);
   // Gives the overlay its first, wholly see-through picture and puts both rings off the panel.
   ClearOverlay();
+}
+
+bool TForm1::InterfaceIsEnglish() const {
+  return Label4->text() == QLatin1String("angielski");
 }
 
 void TForm1::EnableControls() {
@@ -222,6 +237,9 @@ void TForm1::ClearOverlay() {
   PointAX = kHiddenRingPx;
   Shape2->move(kHiddenRingPx, kHiddenRingPx);
   PointBX = kHiddenRingPx;
+  if (CheckBox2->isChecked()) {
+    DrawGrid();
+  }
 }
 
 void TForm1::Button2Click() {

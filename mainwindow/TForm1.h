@@ -60,6 +60,21 @@ class TForm1 : public QWidget {
   // A change of angle form empties the picked point's coordinate labels.
   void RadioButton4Click();
   void RadioButton5Click();
+  // The catalog buttons: each draws its whole list over what the overlay holds.
+  void Button5Click();   // craters over 400 km
+  void Button4Click();   // craters 300 to 400 km
+  void Button3Click();   // craters 200 to 300 km
+  void Button1Click();   // craters 100 to 200 km
+  void Button6Click();   // Apollo landing sites
+  void Button7Click();   // seas and oceans
+  void Button8Click();   // bays and marshes
+  void Button10Click();  // lakes
+  void Button9Click();   // valleys
+  // The grid check box: draws the grid, or clears the whole overlay when switched off.
+  void CheckBox2Click();
+
+  // The interface language: English exactly when the hidden Label4 reads "angielski".
+  bool InterfaceIsEnglish() const;
 
   // The map pixel under the pointer at the last tick; clicks use it, not the click's position.
   std::int32_t PointerMapX = 0;
@@ -154,6 +169,8 @@ class TForm1 : public QWidget {
 
   // Decodes the holder's map into the map control and makes its size the current map size.
   void ShowMapOf(const MapHolder& holder);
+  // Draws the grid for the current map, labelled unless the small map is shown.
+  void DrawGrid();
   // An angle in the form chosen under "Displays degrees".
   QString AngleInChosenForm(double angleDeg, AngleKind kind) const;
   void EmptyPickedPointLabels();
