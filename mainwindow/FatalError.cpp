@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "EmbeddedResources.h"
+
 namespace kestrune {
 
 void EndWithFatalError(const QString& message) {
@@ -13,6 +15,15 @@ void EndWithFatalError(const QString& message) {
     QMessageBox::critical(nullptr, QStringLiteral("Kestrune"), message);
   }
   std::exit(EXIT_FAILURE);
+}
+
+QImage EmbeddedPictureOrEnd(const char* resourcePath, QSize size) {
+  QImage picture = EmbeddedPicture(resourcePath, size);
+  if (picture.isNull()) {
+    EndWithFatalError(
+        QStringLiteral("The embedded picture %1 cannot be read.").arg(QLatin1String(resourcePath)));
+  }
+  return picture;
 }
 
 }  // namespace kestrune

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kestrune {
@@ -8,5 +10,8 @@ namespace kestrune {
 // the message goes to the standard error stream and, where a screen exists, into a message box;
 // the exit status is 1.
 [[noreturn]] void EndWithFatalError(const QString& message);
+
+// An embedded picture of the given size; ends the program when it is missing or damaged.
+QImage EmbeddedPictureOrEnd(const char* resourcePath, QSize size);
 
 }  // namespace kestrune

@@ -1,13 +1,17 @@
 #include "OverlayControl.h"
 
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "ClickEvents.h"
 
 namespace kestrune {
 
 OverlayControl::OverlayControl(QWidget* parent) : QWidget(parent) {
   overlay_.SetChangeListener([this](const QRect& area) { update(area); });
+  const auto* clicks = new ClickEvents(this);
+  connect(clicks, &ClickEvents::Click, this, &OverlayControl::Click);
+  connect(clicks, &ClickEvents::DoubleClick, this, &OverlayControl::DoubleClick);
 }
 
 void OverlayControl::paintEvent(QPaintEvent* event) {
@@ -18,33 +22,6 @@ void OverlayControl::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.drawImage(area, picture, area);
-}
-
-void OverlayControl::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) {
-    leftPressed_ = true;
-  }
-}
-
-void OverlayControl::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    return;
-  }
-  const bool click = leftPressed_ && rect().contains(event->position().toPoint());
-  leftPressed_ = false;
-  if (click) {
-    emit Click();
-  }
-}
-
-// Qt delivers the second press of a double click as this event alone (some platforms send a
-// press before it); its release must not click.
-void OverlayControl::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    return;
-  }
-  leftPressed_ = false;
-  emit DoubleClick();
 }
 
 }  // namespace kestrune

@@ -9,9 +9,8 @@ namespace kestrune {
 // The see-through layer over the map: shows its overlay bitmap with black left out, and repaints
 // just the areas that drawing changed, once the running handler has returned.
 //
-// It is also the control that takes clicks on the map, in this order for a double click: one
-// Click when the first press is released, DoubleClick at the second press, and nothing when the
-// second press is released. A Click needs a left press and its release on the control.
+// It is also the control that takes clicks and double clicks on the map (see ClickEvents for
+// their order).
 class OverlayControl : public QWidget {
   Q_OBJECT
 
@@ -27,13 +26,9 @@ class OverlayControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   OverlayBitmap overlay_;
-  bool leftPressed_ = false;  // a left press whose release is a click
 };
 
 }  // namespace kestrune

@@ -3,9 +3,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ClickEvents.h"
+
 namespace kestrune {
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
+PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {
+  connect(new ClickEvents(this), &ClickEvents::Click, this, &PictureControl::Click);
+}
 
 void PictureControl::SetPicture(const QImage& picture) {
   picture_ = picture;

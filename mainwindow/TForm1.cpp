@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 #include <utility>
 
 #include "FatalError.h"
+#include "HomePage.h"
+#include "InterfaceTexts.h"
 #include "JpegDecoder.h"
 #include "MapHolder.h"
 #include "MapPanel.h"
@@ -68,6 +71,7 @@ void TForm1::ConnectHandlers() {
     connect(button, &QPushButton::clicked, this, handler);
   }
   connect(Panel1, &MapPanel::PanRequested, this, &TForm1::PanBy);
+  connect(Image8, &PictureControl::Click, this, &TForm1::Image8Click);
   connect(Image5, &OverlayControl::Click, this, &TForm1::Image5Click);
   connect(Image5, &OverlayControl::DoubleClick, this, &TForm1::Image5DblClick);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -83,7 +87,22 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::InterfaceIsEnglish() const {
-  return Label4->text() == QLatin1String("angielski");
+  return Label4->text() == QLatin1String(kEnglishStateText);
+}
+
+void TForm1::Image8Click() {
+  OpenHomePage();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::FormClose() {
+  if (InterfaceIsEnglish()) {
+    OpenHomePage();
+  }
 }
 
 void TForm1::EnableControls() {

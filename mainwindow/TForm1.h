@@ -75,6 +75,10 @@ class TForm1 : public QWidget {
 
   // The interface language: English exactly when the hidden Label4 reads "angielski".
   bool InterfaceIsEnglish() const;
+  // The logo in the control column opens the maker's home page.
+  void Image8Click();
+  // Closing the main window opens the maker's home page when the interface is English.
+  void FormClose();
 
   // The map pixel under the pointer at the last tick; clicks use it, not the click's position.
   std::int32_t PointerMapX = 0;
@@ -150,6 +154,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:

@@ -8,7 +8,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "DesignPlacement.h"
 #include "EmbeddedResources.h"
+#include "FatalError.h"
+#include "InterfaceTexts.h"
 #include "MapHolder.h"
 #include "MapPanel.h"
 #include "MapScrollBar.h"
@@ -23,29 +26,11 @@ namespace kestrune {
 
 namespace {
 
-const QColor kWindowGray(128, 128, 128);
 const QColor kRingRed(255, 0, 0);
 const QColor kRingBlue(0, 0, 255);
 constexpr int kScrollSmallStepPx = 1;
 constexpr int kScrollLargeStepPx = 10;
 constexpr int kPointerPollIntervalMs = 10;
-
-// Names a control after its place in the design and puts it there.
-template <typename Control>
-Control* Place(Control* control, const char* name, const QRect& geometry) {
-  control->setObjectName(QLatin1String(name));
-  control->setGeometry(geometry);
-  return control;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-  return Place(new QLabel(text, parent), name, geometry);
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption,
-                         const QRect& geometry) {
-  return Place(new QPushButton(caption, parent), name, geometry);
-}
 
 QRadioButton* PlaceRadioButton(QWidget* parent, const char* name, const QString& caption,
                                const QRect& geometry, bool checked) {
@@ -59,11 +44,6 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const char* name, const QString& capti
   auto* box = Place(new QCheckBox(caption, parent), name, geometry);
   box->setChecked(checked);
   return box;
-}
-
-QGroupBox* PlaceGroupBox(QWidget* parent, const char* name, const QString& caption,
-                         const QRect& geometry) {
-  return Place(new QGroupBox(caption, parent), name, geometry);
 }
 
 RingShape* PlaceRing(QWidget* parent, const char* name, const QColor& colour, QPoint at) {
@@ -84,10 +64,7 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, Qt::Orientation or
 
 void TForm1::CreateControls() {
   setWindowTitle(QStringLiteral("Kestrune ") + QLatin1String(ProgramVersion));
-  QPalette gray = palette();
-  gray.setColor(QPalette::Window, kWindowGray);
-  setPalette(gray);
-  setAutoFillBackground(true);
+  PaintWindowGray(this);
 
   Panel1 = Place(new MapPanel(this), "Panel1", QRect(kPanelOrigin, QSize(500, 500)));
   Image1 = Place(new PictureControl(Panel1), "Image1", QRect(0, 0, 4000, 2000));
@@ -122,9 +99,11 @@ void TForm1::CreateControls() {
 void TForm1::CreateControlColumn() {
   GroupBox1 = PlaceGroupBox(this, "GroupBox1", QString(), QRect(4, -2, 189, 523));
   Image8 = Place(new PictureControl(GroupBox1), "Image8", QRect(4, 9, 179, 39));
+  Image8->SetPicture(EmbeddedPictureOrEnd(kLogoResource, Image8->size()));
   Image8->setCursor(Qt::PointingHandCursor);
+  // 177 pixels wide instead of the design's 169, so that the Polish caption fits the embedded font.
   CheckBox2 = PlaceCheckBox(GroupBox1, "CheckBox2", QStringLiteral("Selenographic grid view"),
-                            QRect(8, 48, 169, 17), false);
+                            QRect(8, 48, 177, 17), false);
   CheckBox1 = PlaceCheckBox(GroupBox1, "CheckBox1", QStringLiteral("Write on the map"),
                             QRect(8, 64, 169, 17), true);
 
@@ -141,6 +120,7 @@ void TForm1::CreateControlColumn() {
   Label3 = PlaceLabel(GroupBox3, "Label3", QStringLiteral("Latitude:"), QRect(27, 16, 65, 13));
   Label5 = PlaceLabel(GroupBox3, "Label5", QStringLiteral("Longitude:"), QRect(99, 16, 65, 13));
   Image7 = Place(new PictureControl(GroupBox3), "Image7", QRect(13, 38, 3, 3));
+  Image7->SetPicture(EmbeddedPictureOrEnd(kPickedPointLegendResource, Image7->size()));
   Label2 = PlaceLabel(GroupBox3, "Label2", QStringLiteral("0.0"), QRect(27, 32, 70, 13));
   Label1 = PlaceLabel(GroupBox3, "Label1", QStringLiteral("0.0"), QRect(99, 32, 70, 13));
   Shape3 = PlaceRing(GroupBox3, "Shape3", kRingRed, {8, 48});
@@ -187,7 +167,8 @@ void TForm1::CreateControlColumn() {
                  QRect(176, 440, 9, 9));
   Image4 = Place(new MapHolder(GroupBox1, kMap4000x2000, kMap4000x2000Resource), "Image4",
                  QRect(176, 448, 9, 9));
-  Label4 = PlaceLabel(GroupBox1, "Label4", QStringLiteral("angielski"), QRect(120, 504, 41, 13));
+  Label4 =
+      PlaceLabel(GroupBox1, "Label4", QLatin1String(kEnglishStateText), QRect(120, 504, 41, 13));
   Label4->hide();
 }
 

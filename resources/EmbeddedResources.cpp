@@ -19,6 +19,11 @@ QByteArrayView EmbeddedBytes(const QString& resourcePath) {
   return {reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())};
 }
 
+QImage EmbeddedPicture(const char* resourcePath, QSize expectedSize) {
+  const QImage picture(QString::fromLatin1(resourcePath));
+  return picture.size() == expectedSize ? picture : QImage();
+}
+
 QString EmbeddedFontFamily() {
   static const QString family = [] {
     const int id = QFontDatabase::addApplicationFont(":/fonts/DejaVuSansCondensed.ttf");

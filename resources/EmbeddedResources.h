@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QFont>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kestrune {
@@ -14,6 +16,17 @@ QByteArrayView EmbeddedBytes(const QString& resourcePath);
 inline constexpr const char* kMap1000x500Resource = ":/maps/moon-1000x500.jpg";
 inline constexpr const char* kMap2000x1000Resource = ":/maps/moon-2000x1000.jpg";
 inline constexpr const char* kMap4000x2000Resource = ":/maps/moon-4000x2000.jpg";
+
+// The small embedded pictures: the maker's logo (179 x 39), the flags of Poland and of the United
+// Kingdom (30 x 15) and the legend of a picked point (3 x 3).
+inline constexpr const char* kLogoResource = ":/pictures/logo-brelvane.png";
+inline constexpr const char* kPolishFlagResource = ":/pictures/flag-poland.png";
+inline constexpr const char* kBritishFlagResource = ":/pictures/flag-united-kingdom.png";
+inline constexpr const char* kPickedPointLegendResource = ":/pictures/legend-picked-point.png";
+
+// An embedded picture of the expected size, or a null picture when it is missing, damaged or of
+// another size.
+QImage EmbeddedPicture(const char* resourcePath, QSize expectedSize);
 
 // The program's one typeface, DejaVu Sans Condensed, embedded so that the interface and the map
 // labels look the same on every machine: 11 pixels, a 13-pixel line. Registers the face on first

@@ -40,7 +40,14 @@ def decoded_map(width: int) -> PpmImage:
                                    capture_output=True).stdout)
 
 
+DIALOG_SIZE = (417, 264)
+DIALOG_OK = (334 + 37, 216 + 20)  # the middle of the dialog's OK button
+
+
 class KestruneWindowTest(unittest.TestCase):
+    # Whether each test starts by dismissing the information dialog with its OK button.
+    dismiss_dialog = True
+
     @classmethod
     def setUpClass(cls):
         cls.session = X11Session()
@@ -56,6 +63,11 @@ class KestruneWindowTest(unittest.TestCase):
         self.session.start_program(BINARY, TITLE)
         wait_until(lambda: "MAXIMIZED_VERT" in self.session.window_states(),
                    "the main window to open maximized")
+        self.dialog = wait_until(self.session.find_dialog, "the information dialog")
+        if self.dismiss_dialog:
+            self.session.click_client(*DIALOG_OK, window=self.dialog)
+            wait_until(lambda: self.session.find_dialog() is None, "the dialog to close")
+            self.session.move_pointer_to_client_origin_of_screen()
         self.wait_for_panel(self.maps[4000], (1000, 200), MAXIMIZED_PANEL)
 
     def tearDown(self):
@@ -90,21 +102,29 @@ class KestruneWindowTest(unittest.TestCase):
 
     # ---- the panel ----
 
-    def readout_area(self) -> tuple:
-        """The panel rectangle (x0, y0, x1, y1) the readout beside the pointer may cover."""
+    def covered_panel_areas(self) -> list:
+        """Panel rectangles (x0, y0, x1, y1) the map may not show through: where the readout
+        beside the pointer may stand, and the information dialog while it is open."""
         left, top, _, _ = self.session.client_geometry()
         pointer_x, pointer_y = self.session.pointer()
         x0 = pointer_x - left - PANEL_ORIGIN[0] + READOUT_OFFSET
         y0 = pointer_y - top - PANEL_ORIGIN[1] + READOUT_OFFSET
-        return x0, y0, x0 + READOUT_SIZE[0], y0 + READOUT_SIZE[1]
+        areas = [(x0, y0, x0 + READOUT_SIZE[0], y0 + READOUT_SIZE[1])]
+        dialog = self.session.find_dialog()
+        if dialog:
+            dx, dy, width, height = self.session.outer_geometry(dialog)
+            dx -= left + PANEL_ORIGIN[0]
+            dy -= top + PANEL_ORIGIN[1]
+            areas.append((dx, dy, dx + width, dy + height))
+        return areas
 
     def mismatches(self, shot, map_picture, view, panel_size, step=37):
         """Panel points whose screen pixel is not the map pixel the view puts there (leaving out
-        where the readout may stand)."""
-        x0, y0, x1, y1 = self.readout_area()
+        what may cover the map)."""
+        covered = self.covered_panel_areas()
         points = [(px, py) for py in range(0, panel_size[1], step)
                   for px in range(0, panel_size[0], step)
-                  if not (x0 <= px < x1 and y0 <= py < y1)]
+                  if not any(x0 <= px < x1 and y0 <= py < y1 for x0, y0, x1, y1 in covered)]
         points += [(panel_size[0] - 1, panel_size[1] // 2), (panel_size[0] // 2, panel_size[1] - 1)]
         left, top = self.client_to_screen(*PANEL_ORIGIN)
         wrong = []

@@ -103,29 +103,42 @@ class X11Session:
         ids = result.stdout.split()
         return ids[0] if ids else None
 
+    def find_dialog(self, size=(417, 264)):
+        """The program's visible window whose client area has the size, or None."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "kestrune"],
+                                capture_output=True, text=True, env=self.env)
+        for window in result.stdout.split():
+            if window != self.window and self.client_geometry(window)[2:] == size:
+                return window
+        return None
+
     # ---- window-manager state ----
 
     def window_states(self) -> str:
         return self.x("xprop", "-id", self.window, "_NET_WM_STATE")
 
-    def frame_extents(self) -> tuple:
+    def frame_extents(self, window=None) -> tuple:
         """(left, right, top, bottom) of the window manager's frame."""
-        text = self.x("xprop", "-id", self.window, "_NET_FRAME_EXTENTS")
+        text = self.x("xprop", "-id", window or self.window, "_NET_FRAME_EXTENTS")
         numbers = [int(n) for n in re.findall(r"\d+", text.split("=", 1)[-1])]
         return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
-    def client_geometry(self) -> tuple:
-        """(x, y, width, height) of the window's client area on the screen."""
-        text = self.x("xwininfo", "-id", self.window)
+    def client_geometry(self, window=None) -> tuple:
+        """(x, y, width, height) of a window's client area (the main window's by default)."""
+        text = self.x("xwininfo", "-id", window or self.window)
         field = lambda name: int(re.search(name + r":\s+(-?\d+)", text).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
+    def outer_geometry(self, window=None) -> tuple:
+        """(x, y, width, height) of a window with its frame and title bar."""
+        x, y, width, height = self.client_geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
     def outer_size(self) -> tuple:
-        """The window's size with the frame and title bar."""
-        _, _, width, height = self.client_geometry()
-        left, right, top, bottom = self.frame_extents()
-        return (width + left + right, height + top + bottom)
+        """The main window's size with the frame and title bar."""
+        return self.outer_geometry()[2:]
 
     def unmaximize(self) -> None:
         self.x("wmctrl", "-i", "-r", self.window, "-b", "remove,maximized_vert,maximized_horz")
@@ -141,7 +154,7 @@ class X11Session:
         return int(re.search(r"x:(-?\d+)", text).group(1)), int(re.search(r"y:(-?\d+)", text).group(1))
 
     def move_pointer_to_client(self, x: int, y: int) -> None:
-        """Moves the real pointer to a point of the window's client area."""
+        """Moves the real pointer to a point of the main window's client area."""
         left, top, _, _ = self.client_geometry()
         target = (left + x, top + y)
         # xdotool's --sync waits for the pointer to move, so it must not be asked to stay put.
@@ -153,9 +166,14 @@ class X11Session:
         if self.pointer() != (0, 0):
             self.x("xdotool", "mousemove", "--sync", "0", "0")
 
-    def click_client(self, x: int, y: int, button: int = 1) -> None:
-        """Moves the real pointer to a point of the window's client area and clicks there."""
-        self.move_pointer_to_client(x, y)
+    def click_client(self, x: int, y: int, button: int = 1, window=None) -> None:
+        """Moves the real pointer to a point of a window's client area (the main window's by
+        default) and clicks there."""
+        if window is None:
+            self.move_pointer_to_client(x, y)
+        else:
+            left, top, _, _ = self.client_geometry(window)
+            self.x("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
         self.x("xdotool", "click", str(button))
 
     def close(self) -> None:

@@ -94,7 +94,7 @@ class MainWindowTest : public QObject {
     row("Label11", "Panel1", {8, 480, kSizedToText, 13}, "0.000 0.000");
     row("GroupBox1", "", {4, -2, 189, 523}, "");
     row("Image8", "GroupBox1", {4, 9, 179, 39});
-    row("CheckBox2", "GroupBox1", {8, 48, 169, 17}, "Selenographic grid view", false);
+    row("CheckBox2", "GroupBox1", {8, 48, 177, 17}, "Selenographic grid view", false);
     row("CheckBox1", "GroupBox1", {8, 64, 169, 17}, "Write on the map", true);
     row("GroupBox6", "GroupBox1", {6, 92, 177, 41}, "Displays degrees ");
     row("RadioButton5", "GroupBox6", {8, 16, 73, 17}, "xxx°xx'xx''", true);

@@ -1,0 +1,71 @@
+"""End-to-end tests of the information dialog in a real X server: it opens centred and on top of
+the maximized main window, and until OK is clicked the map takes no clicks while the scroll bars
+and the readout work.
+
+    KESTRUNE_BINARY=build/kestrune KESTRUNE_RENDER_LABEL=build/tests/render_label \
+        KESTRUNE_MAPS=resources/maps python3 -m unittest -v test_dialog   (in tests/e2e)
+"""
+
+import time
+import unittest
+
+from kestrune_window import (DIALOG_OK, DIALOG_SIZE, MAXIMIZED_PANEL, PANEL_ORIGIN, YELLOW,
+                             KestruneWindowTest)
+from x11session import SCREEN_SIZE, wait_until
+
+
+class InformationDialogTest(KestruneWindowTest):
+    dismiss_dialog = False
+
+    def logo_pixels(self, shot):
+        """The dialog's logo as the screen shows it (it looks the same whether the dialog is the
+        active window or not)."""
+        x, y, _, _ = self.session.client_geometry(self.dialog)
+        return [shot.rgb(x + 8 + dx, y + 8 + dy) for dy in range(39) for dx in range(179)]
+
+    def test_opens_centred_and_stays_on_top(self):
+        x, y, width, height = self.session.outer_geometry(self.dialog)
+        self.assertEqual(self.session.client_geometry(self.dialog)[2:], DIALOG_SIZE)
+        centre, screen_centre = (x + width / 2, y + height / 2), (SCREEN_SIZE[0] / 2,
+                                                                   SCREEN_SIZE[1] / 2)
+        self.assertLessEqual(abs(centre[0] - screen_centre[0]), 2,
+                             f"the dialog's centre is {centre}, the screen's {screen_centre}")
+        self.assertLessEqual(abs(centre[1] - screen_centre[1]), 2,
+                             f"the dialog's centre is {centre}, the screen's {screen_centre}")
+        before = self.logo_pixels(self.session.screenshot())
+        self.session.click_client(400, 800)  # the main window's map, beside the dialog
+        time.sleep(0.5)
+        shot = self.session.screenshot()
+        if self.logo_pixels(shot) != before:
+            self.fail_with_screen(shot, "the dialog no longer shows on top after a click on the "
+                                  "main window")
+
+    def test_map_waits_for_ok_while_scroll_bars_and_readout_work(self):
+        point = self.map_pixel_to_client((1300, 600))
+        self.session.move_pointer_to_client(*point)
+        self.wait_for_label("Label11", "36.000 63.000", (point[0] + 5, point[1] + 5))
+        self.session.x("xdotool", "click", "1")
+        time.sleep(0.5)
+        at = self.client_to_screen(*point)
+        shot = self.session.screenshot()
+        if shot.rgb(*at) == YELLOW:
+            self.fail_with_screen(shot, "a click on the map drew a cross before OK was clicked")
+
+        bar_y = PANEL_ORIGIN[1] + MAXIMIZED_PANEL[1] + 3 + 8
+        self.session.click_client(PANEL_ORIGIN[0] + MAXIMIZED_PANEL[0] - 8, bar_y)
+        self.wait_for_panel(self.maps[4000], (1001, 200), MAXIMIZED_PANEL)
+
+        self.session.click_client(*DIALOG_OK, window=self.dialog)
+        wait_until(lambda: self.session.find_dialog() is None, "OK to close the dialog")
+        point = self.map_pixel_to_client((1300, 600), view=(1001, 200))
+        self.session.move_pointer_to_client(*point)
+        self.wait_for_label("Label11", "36.000 63.000", (point[0] + 5, point[1] + 5))
+        self.session.x("xdotool", "click", "1")
+        at = self.client_to_screen(*point)
+        self.wait_for_screen(lambda shot: None if shot.rgb(*at) == YELLOW else
+                             f"screen {at} shows {shot.rgb(*at)}, not the yellow cross",
+                             "a click on the map to draw the cross once OK was clicked")
+
+
+if __name__ == "__main__":
+    unittest.main()
