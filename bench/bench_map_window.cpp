@@ -9,10 +9,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QImage>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <string>
 
 #include "ApplicationSetup.h"
 #include "CraterCatalog.h"
@@ -31,17 +34,21 @@ const char* const kMapResources[] = {kestrune::kMap1000x500Resource,
                                      kestrune::kMap2000x1000Resource,
                                      kestrune::kMap4000x2000Resource};
 
+// Decoding one of the maps: DecodeMap/MAP/DECODERS, MAP 0 to 2 from the smallest, with one
+// decoder or with one for each core in strips side by side.
 void DecodeMap(benchmark::State& state) {
   const QByteArrayView jpeg =
       kestrune::EmbeddedBytes(QString::fromLatin1(kMapResources[state.range(0)]));
+  const int decoders = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg);
+    kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg, decoders);
     benchmark::DoNotOptimize(decoded.image.constBits());
   }
-  state.SetLabel(kMapResources[state.range(0)]);
+  state.SetLabel(std::string(kMapResources[state.range(0)]) + ", " + std::to_string(decoders) +
+                 " decoder(s)");
 }
 BENCHMARK(DecodeMap)
-    ->DenseRange(0, 2)
+    ->ArgsProduct({{0, 1, 2}, {1, kestrune::DecodersForThisMachine()}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -106,6 +113,36 @@ void DrawGridOn4000x2000(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawGridOn4000x2000)->Unit(benchmark::kMillisecond);
+
+// Choosing "4000 x 2000" with the grid switched on, up to the repainted panel, from the 2000 x
+// 1000 map in a full-HD window (a 1690 x 1000 panel: the middle map allows no taller window).
+void SwitchTo4000x2000WithGrid(benchmark::State& state) {
+  kestrune::TForm1 form;
+  form.Timer1->stop();
+  form.EnableControls();
+  form.show();
+  form.resize(QSize(1920, 1080) - (form.frameGeometry().size() - form.size()));
+  form.CheckBox2->setChecked(true);
+  QImage target(QSize(1690, 1020), QImage::Format_RGB32);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.RadioButton2->setChecked(true);
+    form.resize(QSize(1920, 1080) - (form.frameGeometry().size() - form.size()));
+    QApplication::processEvents();
+    state.ResumeTiming();
+    form.RadioButton3->setChecked(true);
+    form.Panel1->render(&target);
+    state.SetLabel(QStringLiteral("panel %1 x %2")
+                       .arg(form.Panel1->width())
+                       .arg(form.Panel1->height())
+                       .toStdString());
+    benchmark::DoNotOptimize(target.constBits());
+  }
+}
+BENCHMARK(SwitchTo4000x2000WithGrid)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // One tick of the 10 ms pointer timer with the pointer resting over the map: the work the
 // program does a hundred times a second while idle.

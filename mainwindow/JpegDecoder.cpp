@@ -3,6 +3,11 @@
 #include <turbojpeg.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
+
+#include "JpegStrips.h"
+#include "LargeImage.h"
 
 namespace kestrune {
 
@@ -13,17 +18,17 @@ struct DecompressorDeleter {
 };
 using Decompressor = std::unique_ptr<void, DecompressorDeleter>;
 
-DecodedPicture Failure(const QString& what, tjhandle decompressor) {
-  return {QImage(),
-          QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(tjGetErrorStr2(decompressor)))};
+QString LibraryError(const char* what, tjhandle decompressor) {
+  return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                      QString::fromLocal8Bit(tjGetErrorStr2(decompressor)));
 }
 
-}  // namespace
-
-DecodedPicture DecodeJpeg(QByteArrayView jpeg) {
+// Decodes a whole file into `rows`, which must have room for the file's picture; returns why it
+// could not.
+QString DecodeInto(QByteArrayView jpeg, uchar* rows, qsizetype bytesPerLine) {
   const Decompressor decompressor(tjInitDecompress());
   if (!decompressor) {
-    return {QImage(), QStringLiteral("cannot start the JPEG decoder")};
+    return QStringLiteral("cannot start the JPEG decoder");
   }
   const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
   const auto size = static_cast<unsigned long>(jpeg.size());
@@ -33,21 +38,85 @@ DecodedPicture DecodeJpeg(QByteArrayView jpeg) {
   int colourspace = 0;
   if (tjDecompressHeader3(decompressor.get(), bytes, size, &width, &height, &subsampling,
                           &colourspace) != 0) {
-    return Failure(QStringLiteral("not a readable JPEG header"), decompressor.get());
-  }
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull()) {
-    return {QImage(), QStringLiteral("no memory for a %1 x %2 picture").arg(width).arg(height)};
+    return LibraryError("not a readable JPEG header", decompressor.get());
   }
   // BGRA is the byte order of a 32-bit RGB QImage on little-endian machines, and TurboJPEG sets
   // its fourth byte to 0xFF, as an opaque QImage requires.
   static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the pixel format below assumes little-endian");
-  if (tjDecompress2(decompressor.get(), bytes, size, image.bits(), width,
-                    static_cast<int>(image.bytesPerLine()), height, TJPF_BGRA,
-                    TJFLAG_STOPONWARNING) != 0) {
-    return Failure(QStringLiteral("corrupt JPEG data"), decompressor.get());
+  if (tjDecompress2(decompressor.get(), bytes, size, rows, width, static_cast<int>(bytesPerLine),
+                    height, TJPF_BGRA, TJFLAG_STOPONWARNING) != 0) {
+    return LibraryError("corrupt JPEG data", decompressor.get());
   }
-  return {std::move(image), QString()};
+  return {};
+}
+
+// The picture's size from the file's header, or an empty size.
+QSize PictureSize(QByteArrayView jpeg, QString* error) {
+  const Decompressor decompressor(tjInitDecompress());
+  int width = 0;
+  int height = 0;
+  int subsampling = 0;
+  int colourspace = 0;
+  if (!decompressor ||
+      tjDecompressHeader3(decompressor.get(), reinterpret_cast<const unsigned char*>(jpeg.data()),
+                          static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling,
+                          &colourspace) != 0) {
+    *error = decompressor ? LibraryError("not a readable JPEG header", decompressor.get())
+                          : QStringLiteral("cannot start the JPEG decoder");
+    return {};
+  }
+  return {width, height};
+}
+
+}  // namespace
+
+int DecodersForThisMachine() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
+  QString error;
+  const QSize size = PictureSize(jpeg, &error);
+  if (size.isEmpty()) {
+    return {QImage(), error.isEmpty() ? QStringLiteral("an empty picture") : error};
+  }
+  QImage image = NewZeroedImage(size, QImage::Format_RGB32);
+  if (image.isNull()) {
+    return {QImage(),
+            QStringLiteral("no memory for a %1 x %2 picture").arg(size.width()).arg(size.height())};
+  }
+  const std::optional<JpegStripLayout> layout =
+      decoders > 1 ? ReadJpegStripLayout(jpeg) : std::nullopt;
+  if (!layout) {
+    error = DecodeInto(jpeg, image.bits(), image.bytesPerLine());
+    return error.isEmpty() ? DecodedPicture{std::move(image), {}} : DecodedPicture{{}, error};
+  }
+
+  // Decoding is the whole of the work of showing a new map, so the strips run side by side.
+  const std::vector<int> starts = StripStarts(*layout, decoders);
+  std::vector<QString> errors(starts.size());
+  // Taken once here: QImage's non-const accessors must not run on several threads at once.
+  uchar* const bits = image.bits();
+  const qsizetype bytesPerLine = image.bytesPerLine();
+  const auto decodeStrip = [&](std::size_t strip) {
+    const int firstRow = starts[strip];
+    const int endRow = strip + 1 < starts.size() ? starts[strip + 1] : layout->blockRows;
+    const QByteArray stripFile = JpegStrip(jpeg, *layout, firstRow, endRow);
+    errors[strip] = DecodeInto(stripFile, bits + firstRow * 8 * bytesPerLine, bytesPerLine);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t strip = 1; strip < starts.size(); ++strip) {
+      helpers.emplace_back(decodeStrip, strip);
+    }
+    decodeStrip(0);
+  }
+  for (const QString& stripError : errors) {
+    if (!stripError.isEmpty()) {
+      return {QImage(), stripError};
+    }
+  }
+  return {std::move(image), {}};
 }
 
 }  // namespace kestrune

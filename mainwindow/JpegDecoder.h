@@ -14,6 +14,14 @@ struct DecodedPicture {
 
 // Decodes a JPEG file held in memory with libjpeg-turbo. Corrupt data is an error, including the
 // damage that the library would otherwise patch over with a warning.
-DecodedPicture DecodeJpeg(QByteArrayView jpeg);
+//
+// With more than one decoder, a file whose restart intervals are rows of blocks (as the
+// embedded maps' are) is cut into strips that are decoded side by side, one thread each, into
+// their rows of the picture; the pixels are exactly those of decoding it whole. Other files are
+// decoded whole.
+DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders = 1);
+
+// One decoder for each processor core.
+int DecodersForThisMachine();
 
 }  // namespace kestrune

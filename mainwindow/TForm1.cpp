@@ -112,7 +112,7 @@ void TForm1::EnableControls() {
 
 void TForm1::ShowMapOf(const MapHolder& holder) {
   const MapFrame& size = holder.MapSize();
-  const DecodedPicture decoded = DecodeJpeg(holder.Jpeg());
+  const DecodedPicture decoded = DecodeJpeg(holder.Jpeg(), DecodersForThisMachine());
   if (decoded.image.isNull()) {
     EndWithFatalError(QStringLiteral("The embedded %1 x %2 map cannot be read: %3.")
                           .arg(size.MapWidth)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EmbeddedResources.h"
+#include "LargeImage.h"
 
 namespace kestrune {
 
@@ -36,8 +37,9 @@ QRect Spanning(PixelPos a, PixelPos b, int marginPx) {
 }  // namespace
 
 void OverlayBitmap::Reset(QSize size) {
-  image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-  image_.fill(Qt::transparent);
+  // The old picture goes first, so that two full-size pictures are never held at once.
+  image_ = QImage();
+  image_ = NewZeroedImage(size, QImage::Format_ARGB32_Premultiplied);
   font_ = LabelFont();
   attributes_ = CanvasAttributes{};
   penPosition_ = PixelPos{};

@@ -1,9 +1,11 @@
 // The embedded maps: their file format, their decoding, and how damaged data fails.
 
+#include <QBuffer>
 #include <QTest>
 
 #include "EmbeddedResources.h"
 #include "JpegDecoder.h"
+#include "JpegStrips.h"
 #include "MapFrame.h"
 
 namespace {
@@ -159,6 +161,67 @@ class JpegDecoderTest : public QObject {
              qPrintable(QStringLiteral("mare %1, highlands %2").arg(mare).arg(highlands)));
   }
 
+  // Decoding in strips side by side gives exactly the pixels of decoding the file whole.
+  void stripsDecodeToTheSamePixels_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<int>("decoders");
+    for (const MapFile& map : kMaps) {
+      for (const int decoders : {2, 3, 4, 7}) {
+        QTest::addRow("%s, %d decoders", map.resource, decoders)
+            << QString::fromLatin1(map.resource) << decoders;
+      }
+    }
+  }
+  void stripsDecodeToTheSamePixels() {
+    QFETCH(QString, resource);
+    QFETCH(int, decoders);
+    const QByteArrayView jpeg = kestrune::EmbeddedBytes(resource);
+    const auto layout = kestrune::ReadJpegStripLayout(jpeg);
+    QVERIFY2(layout.has_value(), "the embedded map cannot be cut into strips");
+    QCOMPARE(static_cast<int>(kestrune::StripStarts(*layout, decoders).size()),
+             qMin(decoders, (layout->blockRows + 7) / 8));
+    const kestrune::DecodedPicture whole = kestrune::DecodeJpeg(jpeg, 1);
+    const kestrune::DecodedPicture strips = kestrune::DecodeJpeg(jpeg, decoders);
+    QCOMPARE(strips.error, QString());
+    QVERIFY(!whole.image.isNull());
+    QVERIFY2(strips.image == whole.image, "the strips' pixels differ from the whole file's");
+  }
+
+  void stripLayoutOfTheMaps_data() { AddMapRows(); }
+  void stripLayoutOfTheMaps() {
+    QFETCH(QString, resource);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const auto layout = kestrune::ReadJpegStripLayout(kestrune::EmbeddedBytes(resource));
+    QVERIFY(layout.has_value());
+    QCOMPARE(layout->widthPx, width);
+    QCOMPARE(layout->heightPx, height);
+    const int blockRows = (height + 7) / 8;  // the last row of blocks may be cut short
+    QCOMPARE(layout->blockRows, blockRows);
+    QCOMPARE(static_cast<int>(layout->restartMarkersAt.size()), blockRows - 1);
+    // Strips start at multiples of 8 block rows, so their restart markers run from RST0.
+    for (const int start : kestrune::StripStarts(*layout, 5)) {
+      QCOMPARE(start % 8, 0);
+    }
+  }
+
+  // Files that cannot be cut into strips are decoded whole: the same pixels with any number of
+  // decoders.
+  void otherFilesAreDecodedWhole() {
+    const QImage source =
+        kestrune::DecodeJpeg(kestrune::EmbeddedBytes(kestrune::kMap1000x500Resource)).image;
+    QByteArray noRestarts;
+    QBuffer buffer(&noRestarts);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(source.save(&buffer, "JPG", 90));
+    QVERIFY(!kestrune::ReadJpegStripLayout(noRestarts).has_value());
+    const kestrune::DecodedPicture whole = kestrune::DecodeJpeg(noRestarts, 1);
+    const kestrune::DecodedPicture withDecoders = kestrune::DecodeJpeg(noRestarts, 4);
+    QCOMPARE(withDecoders.error, QString());
+    QVERIFY(withDecoders.image == whole.image);
+    QCOMPARE(whole.image.size(), QSize(1000, 500));
+  }
+
   void damagedDataIsAnError_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::newRow("empty") << QByteArray();
@@ -172,11 +235,13 @@ class JpegDecoderTest : public QObject {
   }
   void damagedDataIsAnError() {
     QFETCH(QByteArray, jpeg);
-    const kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg);
-    QVERIFY(decoded.image.isNull());
-    QVERIFY2(!decoded.error.isEmpty(), "a failure must say why");
+    for (const int decoders : {1, 2, 4}) {
+      const kestrune::DecodedPicture decoded = kestrune::DecodeJpeg(jpeg, decoders);
+      QVERIFY(decoded.image.isNull());
+      QVERIFY2(!decoded.error.isEmpty(), "a failure must say why");
+    }
   }
 };
 
-QTEST_GUILESS_MAIN(JpegDecoderTest)
+QTEST_MAIN(JpegDecoderTest)
 #include "test_jpeg_decoder.moc"

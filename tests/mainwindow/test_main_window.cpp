@@ -265,6 +265,23 @@ class MainWindowTest : public QObject {
     VerifyPicturesFollowTheView(*form);
   }
 
+  // Dragging the thumb moves the map many times between two repaints: the moves coalesce into
+  // one repaint instead of queueing up.
+  void panningCoalescesRepaints() {
+    const auto form = ShownWindow(QSize(1000, 700));
+    PaintCounter counter;
+    form->Image1->installEventFilter(&counter);
+    QTest::qWait(50);
+    counter.paints = 0;
+    for (int step = 1; step <= 50; ++step) {
+      form->ScrollBar1->setValue(1000 + step);
+    }
+    QTRY_VERIFY(counter.paints > 0);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 1);
+    VerifyPicturesFollowTheView(*form);
+  }
+
   void hiddenRingStaysLeftOfThePanel() {
     const auto form = ShownWindow();
     form->PointBX = 2500;

@@ -22,18 +22,6 @@ void PointAtClient(TForm1& form, QPoint client) {
   form.Timer1Timer();
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint ? 1 : 0;
-    return false;
-  }
-};
-
 }  // namespace
 
 class PointerReadoutTest : public QObject {

@@ -40,6 +40,18 @@ inline std::unique_ptr<TForm1> ShownWindow(QSize outer = QSize(730, 560), bool e
   return form;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+};
+
 inline QPoint View(const TForm1& form) {
   return {form.ScrollBar1->value(), form.ScrollBar2->value()};
 }
