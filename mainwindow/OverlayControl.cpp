@@ -16,7 +16,7 @@ OverlayControl::OverlayControl(QWidget* parent) : QWidget(parent) {
 
 void OverlayControl::paintEvent(QPaintEvent* event) {
   const QImage& picture = overlay_.Image();
-  const QRect area = event->rect().intersected(picture.rect());
+  const QRect area = event->rect().intersected(overlay_.DrawnArea());
   if (area.isEmpty()) {
     return;
   }

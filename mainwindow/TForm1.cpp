@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "FatalError.h"
+#include "FirstMapPrefetch.h"
 #include "HomePage.h"
 #include "InterfaceTexts.h"
-#include "JpegDecoder.h"
 #include "MapHolder.h"
 #include "MapPanel.h"
 #include "OverlayControl.h"
@@ -112,7 +112,7 @@ void TForm1::EnableControls() {
 
 void TForm1::ShowMapOf(const MapHolder& holder) {
   const MapFrame& size = holder.MapSize();
-  const DecodedPicture decoded = DecodeJpeg(holder.Jpeg(), DecodersForThisMachine());
+  const DecodedPicture decoded = DecodeMap(holder.Jpeg());
   if (decoded.image.isNull()) {
     EndWithFatalError(QStringLiteral("The embedded %1 x %2 map cannot be read: %3.")
                           .arg(size.MapWidth)

@@ -43,7 +43,10 @@ void OverlayBitmap::Reset(QSize size) {
   font_ = LabelFont();
   attributes_ = CanvasAttributes{};
   penPosition_ = PixelPos{};
-  Changed(image_.rect());
+  drawnArea_ = QRect();
+  if (listener_) {
+    listener_(image_.rect());
+  }
 }
 
 QRgb OverlayBitmap::ColourAt(int x, int y) const {
@@ -56,9 +59,13 @@ void OverlayBitmap::Put(PixelPos at, QRgb colour) {
   }
 }
 
-void OverlayBitmap::Changed(const QRect& area) const {
+void OverlayBitmap::Changed(const QRect& area) {
   const QRect clipped = area.intersected(image_.rect());
-  if (listener_ && !clipped.isEmpty()) {
+  if (clipped.isEmpty()) {
+    return;
+  }
+  drawnArea_ = drawnArea_.united(clipped);
+  if (listener_) {
     listener_(clipped);
   }
 }

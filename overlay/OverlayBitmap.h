@@ -48,6 +48,10 @@ class OverlayBitmap {
   void Reset(QSize size);
 
   const QImage& Image() const { return image_; }
+  // The part of the picture drawn on since the last reset (a bounding rectangle); everywhere
+  // else it is wholly see-through. Painting needs to read only this part, so the memory of an
+  // untouched overlay is never used.
+  const QRect& DrawnArea() const { return drawnArea_; }
   QSize Size() const { return image_.size(); }
   // The colour at a pixel; black where the layer is see-through.
   QRgb ColourAt(int x, int y) const;
@@ -85,9 +89,10 @@ class OverlayBitmap {
   void PutStrokePixel(PixelPos at, std::int64_t indexAlongStroke);
   // A pixel of a wider stroke: a square of the pen's width around it.
   void PutWidePenPixel(PixelPos at);
-  void Changed(const QRect& area) const;
+  void Changed(const QRect& area);
 
   QImage image_;
+  QRect drawnArea_;
   ChangeListener listener_;
   QFont font_;
   CanvasAttributes attributes_;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "EmbeddedResources.h"
+#include "FirstMapPrefetch.h"
 #include "JpegDecoder.h"
 #include "JpegStrips.h"
 #include "MapFrame.h"
@@ -220,6 +221,18 @@ class JpegDecoderTest : public QObject {
     QCOMPARE(withDecoders.error, QString());
     QVERIFY(withDecoders.image == whole.image);
     QCOMPARE(whole.image.size(), QSize(1000, 500));
+  }
+
+  // The first map decoded in the background while the program starts is the same picture, handed
+  // out once; other maps and later requests are decoded when asked for.
+  void firstMapDecodedInTheBackground() {
+    const QByteArrayView small = kestrune::EmbeddedBytes(kestrune::kMap1000x500Resource);
+    const QByteArrayView middle = kestrune::EmbeddedBytes(kestrune::kMap2000x1000Resource);
+    const QImage expectedSmall = kestrune::DecodeJpeg(small).image;
+    kestrune::StartDecodingFirstMap(small);
+    QCOMPARE(kestrune::DecodeMap(middle).image.size(), QSize(2000, 1000));
+    QVERIFY(kestrune::DecodeMap(small).image == expectedSmall);
+    QVERIFY(kestrune::DecodeMap(small).image == expectedSmall);
   }
 
   void damagedDataIsAnError_data() {

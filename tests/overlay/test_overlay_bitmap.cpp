@@ -164,12 +164,16 @@ class OverlayBitmapTest : public QObject {
 
   void changesAreReportedWhereTheyHappen() {
     OverlayBitmap overlay = Blank();
+    QCOMPARE(overlay.DrawnArea(), QRect());
     QRect reported;
     overlay.SetChangeListener([&](const QRect& area) { reported = reported.united(area); });
     overlay.SetPixel(7, 8, kYellow);
     QCOMPARE(reported, QRect(7, 8, 1, 1));
     overlay.TextOut(20, 30, QStringLiteral("Copernicus"));
     QVERIFY(reported.contains(BoundsOf(Drawn(overlay))));
+    QCOMPARE(overlay.DrawnArea(), reported);
+    overlay.Reset(QSize(200, 100));
+    QCOMPARE(overlay.DrawnArea(), QRect());
   }
 
   // A 1-pixel line stops short of its end pixel, which becomes the current point.
