@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "EmbeddedResources.h"
+#include "FirstMapPrefetch.h"
 
 namespace kestrune {
 
@@ -15,6 +16,24 @@ void EndWithFatalError(const QString& message) {
     QMessageBox::critical(nullptr, QStringLiteral("Kestrune"), message);
   }
   std::exit(EXIT_FAILURE);
+}
+
+QImage EmbeddedMapOrEnd(QByteArrayView jpeg, QSize size) {
+  DecodedPicture decoded = DecodeMap(jpeg);
+  if (decoded.image.isNull()) {
+    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map cannot be read: %3.")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(decoded.error));
+  }
+  if (decoded.image.size() != size) {
+    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map is %3 x %4 pixels.")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(decoded.image.width())
+                          .arg(decoded.image.height()));
+  }
+  return std::move(decoded.image);
 }
 
 QImage EmbeddedPictureOrEnd(const char* resourcePath, QSize size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,5 +14,9 @@ namespace kestrune {
 
 // An embedded picture of the given size; ends the program when it is missing or damaged.
 QImage EmbeddedPictureOrEnd(const char* resourcePath, QSize size);
+
+// An embedded map decoded; ends the program when it is missing, damaged or of another size than
+// the map it stands for.
+QImage EmbeddedMapOrEnd(QByteArrayView jpeg, QSize size);
 
 }  // namespace kestrune

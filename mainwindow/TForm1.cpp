@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "FatalError.h"
-#include "FirstMapPrefetch.h"
 #include "HomePage.h"
 #include "InterfaceTexts.h"
 #include "MapHolder.h"
@@ -111,23 +110,8 @@ void TForm1::EnableControls() {
 }
 
 void TForm1::ShowMapOf(const MapHolder& holder) {
-  const MapFrame& size = holder.MapSize();
-  const DecodedPicture decoded = DecodeMap(holder.Jpeg());
-  if (decoded.image.isNull()) {
-    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map cannot be read: %3.")
-                          .arg(size.MapWidth)
-                          .arg(size.MapHeight)
-                          .arg(decoded.error));
-  }
-  if (decoded.image.size() != MapSizeOf(size)) {
-    EndWithFatalError(QStringLiteral("The embedded %1 x %2 map is %3 x %4 pixels.")
-                          .arg(size.MapWidth)
-                          .arg(size.MapHeight)
-                          .arg(decoded.image.width())
-                          .arg(decoded.image.height()));
-  }
-  Image1->SetPicture(decoded.image);
-  map_ = size;
+  Image1->SetPicture(EmbeddedMapOrEnd(holder.Jpeg(), MapSizeOf(holder.MapSize())));
+  map_ = holder.MapSize();
 }
 
 // ---- Window size and layout ----

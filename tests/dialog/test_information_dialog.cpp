@@ -354,6 +354,29 @@ class InformationDialogTest : public QObject {
     }
   }
 
+  // When the desktop cannot open the page (no handler, no browser to be found), nothing changes.
+  void failingHomePageChangesNothing() {
+    QDesktopServices::unsetUrlHandler("https");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    {
+      Windows windows;
+      Click(windows.dialog->Image1);
+      Click(windows.dialog->Label5);
+      QVERIFY(windows.dialog->isVisible());
+      QVERIFY(!windows.main->Panel1->isEnabled());
+      QCOMPARE(windows.dialog->Label1->text(), QString("Features:"));
+      Click(windows.dialog->Button1);
+      Click(windows.main->Image8);
+      QVERIFY(windows.main->Panel1->isEnabled());
+      QVERIFY(windows.main->isVisible());
+      windows.main->close();
+    }
+    qputenv("PATH", path);
+    QDesktopServices::setUrlHandler("https", &browser_, "Open");
+    QVERIFY(browser_.opened.isEmpty());
+  }
+
   // Closing the main window opens the home page once in English and never in Polish, also while
   // the dialog is still open.
   void closingTheMainWindow_data() {
