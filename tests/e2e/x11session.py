@@ -50,11 +50,12 @@ def wait_until(condition, what: str, timeout_s: float = 10.0, interval_s: float 
 
 
 class X11Session:
-    def __init__(self):
+    def __init__(self, screen_size=SCREEN_SIZE):
+        self.screen_size = screen_size
         self._processes = []
         read_end, write_end = os.pipe()
         self._start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp"],
+                     f"{screen_size[0]}x{screen_size[1]}x24", "-nolisten", "tcp"],
                      pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as display_number:
@@ -65,9 +66,9 @@ class X11Session:
         wait_until(self._window_manager_running, "the window manager")
         self.program = None
 
-    def _start(self, command, **options) -> subprocess.Popen:
+    def _start(self, command, env=None, **options) -> subprocess.Popen:
         process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   env=getattr(self, "env", None), **options)
+                                   env=env or getattr(self, "env", None), **options)
         self._processes.append(process)
         return process
 
@@ -82,8 +83,8 @@ class X11Session:
 
     # ---- the program ----
 
-    def start_program(self, binary: str, title: str) -> str:
-        self.program = self._start([binary])
+    def start_program(self, binary: str, title: str, extra_env=None) -> str:
+        self.program = self._start([binary], env=dict(self.env, **(extra_env or {})))
         self.window = wait_until(lambda: self._find_window(title), f'a window titled "{title}"')
         return self.window
 
