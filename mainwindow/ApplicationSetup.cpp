@@ -1,6 +1,7 @@
 #include "ApplicationSetup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include "DesignStyle.h"
 #include "EmbeddedResources.h"
@@ -10,6 +11,13 @@ namespace kestrune {
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Kestrune"));
+  // Lets desktops match the windows with the installed menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.brelvane.Kestrune"));
+  QIcon icon;
+  for (const char* resource : kIconResources) {
+    icon.addFile(QString::fromLatin1(resource));
+  }
+  QApplication::setWindowIcon(icon);
   QApplication::setStyle(new DesignStyle);  // the application takes ownership
   if (EmbeddedFontFamily().isEmpty()) {
     EndWithFatalError(QStringLiteral("The embedded font cannot be loaded."));

@@ -24,6 +24,11 @@ inline constexpr const char* kPolishFlagResource = ":/pictures/flag-poland.png";
 inline constexpr const char* kBritishFlagResource = ":/pictures/flag-united-kingdom.png";
 inline constexpr const char* kPickedPointLegendResource = ":/pictures/legend-picked-point.png";
 
+// The program's icon at the sizes embedded.
+inline constexpr const char* kIconResources[] = {
+    ":/icons/kestrune-16.png", ":/icons/kestrune-32.png", ":/icons/kestrune-48.png",
+    ":/icons/kestrune-256.png"};
+
 // An embedded picture of the expected size, or a null picture when it is missing, damaged or of
 // another size.
 QImage EmbeddedPicture(const char* resourcePath, QSize expectedSize);
