@@ -72,6 +72,13 @@ void TForm2::CreateControls() {
     WidenToFitText(label);
   }
 
+  // Names for assistive technology where a control shows no text of its own.
+  setAccessibleName(QStringLiteral("About Kestrune"));
+  Image1->setAccessibleName(QStringLiteral("Brelvane: the maker's home page"));
+  Image2->setAccessibleName(QStringLiteral("Polski"));
+  Image3->setAccessibleName(QStringLiteral("English"));
+  Memo1->setAccessibleName(QStringLiteral("Help"));
+
   setTabOrder(Button1, Memo1);
   setTabOrder(Memo1, GroupBox1);
   Button1->setFocus();

@@ -37,6 +37,7 @@ QSize MapSizeOf(const MapFrame& map) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), pointerProbe_(std::make_unique<PointerProbe>()) {
   CreateControls();
+  DescribeForAssistiveTechnology();
   ConnectHandlers();
   FormCreate();
 }

@@ -161,6 +161,7 @@ class TForm1 : public QWidget {
   // Builds every control of the window design at its place, with its caption and start state.
   void CreateControls();
   void CreateControlColumn();
+  void DescribeForAssistiveTechnology();
   void ConnectHandlers();
 
   void FormCreate();

@@ -4,14 +4,15 @@
 #   scripts/install-deps.sh build|test|maps ...
 #
 #   build  compiler, CMake, Qt 6 Widgets, TurboJPEG and XCB: enough to build and run the program
-#   test   build, plus Google Benchmark, the Polish and German locales, and the X server, window
-#          manager, pointer driver, screen grabber and Python that the end-to-end tests use
+#   test   build, plus Google Benchmark, the Polish and German locales, the X server, window
+#          manager, pointer driver, screen grabber, Python and accessibility bus that the
+#          end-to-end tests use, and the desktop-file and AppStream validators
 #   maps   the JPEG tools, resampler and font that derive the embedded maps and pictures
 set -euo pipefail
 
 build_packages=(g++ make cmake pkg-config qt6-base-dev libturbojpeg0-dev libxcb1-dev)
 test_packages=(libbenchmark-dev locales python3 libjpeg-turbo-progs xvfb xauth openbox xdotool wmctrl
-  imagemagick x11-utils)
+  imagemagick x11-utils dbus at-spi2-core python3-pyatspi appstream desktop-file-utils)
 maps_packages=(libjpeg-turbo-progs imagemagick python3 fonts-dejavu-core)
 test_locales=(pl_PL de_DE)
 

@@ -77,6 +77,17 @@ class X11Session:
                                 capture_output=True, text=True, env=self.env)
         return "window id" in result.stdout
 
+    def start_accessibility_bus(self) -> None:
+        """A D-Bus session with the AT-SPI accessibility bus, for the program and screen-reader
+        clients started afterwards; the program is asked to expose its accessibility tree."""
+        daemon = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                                 "--print-pid=1"], check=True, capture_output=True, text=True,
+                                env=self.env).stdout.split()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = daemon[0]
+        self._dbus_pid = int(daemon[1])
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
     def x(self, *command: str) -> str:
         """Runs an X client of this session and returns what it printed."""
         return run(*command, env=self.env)
@@ -179,6 +190,11 @@ class X11Session:
 
     def close(self) -> None:
         self.stop_program()
+        if getattr(self, "_dbus_pid", None):
+            try:
+                os.kill(self._dbus_pid, 15)
+            except ProcessLookupError:
+                pass
         for process in reversed(self._processes):
             if process.poll() is None:
                 process.terminate()

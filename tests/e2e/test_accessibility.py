@@ -1,0 +1,67 @@
+"""End-to-end test of what a screen reader learns of the running program, through AT-SPI (the
+desktop's accessibility interface, read with pyatspi): the controls with their captions, the map
+and the rings by name, and the picked coordinates and the distance as they change.
+
+    KESTRUNE_BINARY=build/kestrune KESTRUNE_RENDER_LABEL=build/tests/render_label \
+        KESTRUNE_MAPS=resources/maps python3 -m unittest -v test_accessibility   (in tests/e2e)
+"""
+
+import json
+import os
+import subprocess
+import time
+import unittest
+
+from kestrune_window import KestruneWindowTest
+from x11session import wait_until
+
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_tree.py")
+
+
+class AccessibilityTest(KestruneWindowTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.session.start_accessibility_bus()
+
+    def tree(self) -> list:
+        output = subprocess.run(["/usr/bin/python3", READER, "kestrune"], check=True,
+                                capture_output=True, text=True, env=self.session.env).stdout
+        return json.loads(output)
+
+    def wait_for_node(self, role, name, description=None):
+        def found():
+            for node in self.tree():
+                if node["role"] == role and node["name"] == name and (
+                        description is None or node["description"] == description):
+                    return True
+            return False
+
+        try:
+            wait_until(found, f'a "{role}" named "{name}" in the accessibility tree', timeout_s=10)
+        except AssertionError as error:
+            names = sorted({(node["role"], node["name"]) for node in self.tree()})
+            self.fail(f"{error}; the tree holds {names[:80]}")
+
+    def test_controls_and_values_reach_the_screen_reader(self):
+        self.wait_for_node("push button", "Clear")
+        self.wait_for_node("check box", "Selenographic grid view")
+        self.wait_for_node("radio button", "4000 x 2000")
+        self.wait_for_node("label", "Latitude:")
+        self.wait_for_node("label", "0.000 km", "Distance between points A and B")
+        self.wait_for_node("scroll bar", "Map column at the left edge")
+        tree = self.tree()
+        names = {node["name"] for node in tree}
+        for name in ("Moon map", "Ring of point A", "Ring of point B"):
+            self.assertIn(name, names)
+
+        for map_pixel in ((2000, 1000), (2300, 1000)):
+            self.session.move_pointer_to_client(*self.map_pixel_to_client(map_pixel))
+            time.sleep(0.1)  # a few ticks of the pointer timer, which the clicks use
+            self.session.x("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        self.wait_for_node("label", "-- 819.079 km --", "Distance between points A and B")
+        self.wait_for_node("label", "27°0'0\" E", "Longitude of the picked point")
+
+
+if __name__ == "__main__":
+    unittest.main()
