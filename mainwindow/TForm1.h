@@ -27,8 +27,8 @@ class RingShape;
 
 // The main window: the map panel with its scroll bars and the control column. The controls are
 // named as in the window design and laid out in fixed pixels; the handlers keep the window within
-// its size limits, pan the map, switch resolutions, clear the overlay, follow the pointer, pick
-// points and measure the distance between two of them.
+// its size limits, pan the map, switch resolutions, follow the pointer, pick points, measure the
+// distance between two of them, draw the grid and the catalogs, and clear the overlay.
 class TForm1 : public QWidget {
   Q_OBJECT
 
