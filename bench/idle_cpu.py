@@ -13,7 +13,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from x11session import X11Session, wait_until  # noqa: E402
+from kestrune_program import open_main_window  # noqa: E402
+from x11session import X11Session  # noqa: E402
 
 def cpu_seconds(pid: int) -> float:
     total_ns = 0
@@ -31,8 +32,7 @@ def main() -> None:
     period_s = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
     session = X11Session()
     try:
-        session.start_program(binary, "Kestrune v1.0")
-        wait_until(lambda: "MAXIMIZED_VERT" in session.window_states(), "the maximized window")
+        open_main_window(session, binary, dismiss_dialog=False)
         session.move_pointer_to_client(900, 500)  # over the map
         time.sleep(2.0)  # start-up work done, readout settled
         pid = session.program.pid

@@ -11,9 +11,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from x11session import X11Session, wait_until  # noqa: E402
+from kestrune_program import open_main_window  # noqa: E402
+from x11session import X11Session  # noqa: E402
 
-DIALOG_OK = (334 + 37, 216 + 20)
 
 
 def resident_kb(pid: int) -> int:
@@ -29,10 +29,7 @@ def main() -> None:
     minutes = float(sys.argv[2]) if len(sys.argv) > 2 else 10
     session = X11Session()
     try:
-        session.start_program(binary, "Kestrune v1.0")
-        wait_until(lambda: "MAXIMIZED_VERT" in session.window_states(), "the maximized window")
-        dialog = wait_until(session.find_dialog, "the information dialog")
-        session.click_client(*DIALOG_OK, window=dialog)
+        open_main_window(session, binary)
         pid = session.program.pid
         started = time.monotonic()
         samples = []

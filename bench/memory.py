@@ -12,9 +12,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from x11session import X11Session, wait_until  # noqa: E402
+from kestrune_program import open_main_window  # noqa: E402
+from x11session import X11Session  # noqa: E402
 
-DIALOG_OK = (334 + 37, 216 + 20)
 # Client positions of controls of the main window's control column (group boxes included).
 GRID = (20, 55)
 RESOLUTIONS = [(40, 292), (40, 308), (40, 324)]  # 1000 x 500, 2000 x 1000, 4000 x 2000
@@ -37,11 +37,7 @@ def main() -> None:
     cycles = int(sys.argv[2]) if len(sys.argv) > 2 else 50
     session = X11Session()
     try:
-        session.start_program(binary, "Kestrune v1.0")
-        wait_until(lambda: "MAXIMIZED_VERT" in session.window_states(), "the maximized window")
-        dialog = wait_until(session.find_dialog, "the information dialog")
-        session.click_client(*DIALOG_OK, window=dialog)
-        wait_until(lambda: session.find_dialog() is None, "the dialog to close")
+        open_main_window(session, binary)
         pid = session.program.pid
 
         def draw_everything():

@@ -14,9 +14,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from x11session import X11Session, wait_until  # noqa: E402
+from kestrune_program import open_main_window  # noqa: E402
+from x11session import X11Session  # noqa: E402
 
-DIALOG_OK = (334 + 37, 216 + 20)
 GRID = (20, 55)
 BUTTONS = [(126, 379), (92, 422), (92, 440)]  # "> 400 km", "Apollo missions", "Oceans / Seas"
 PANEL = (197, 2)
@@ -30,11 +30,7 @@ def map_point(x, y):
 def main() -> None:
     session = X11Session()
     try:
-        session.start_program(os.path.join(ROOT, "build", "kestrune"), "Kestrune v1.0")
-        wait_until(lambda: "MAXIMIZED_VERT" in session.window_states(), "the maximized window")
-        dialog = wait_until(session.find_dialog, "the information dialog")
-        session.click_client(*DIALOG_OK, window=dialog)
-        wait_until(lambda: session.find_dialog() is None, "the dialog to close")
+        open_main_window(session, os.path.join(ROOT, "build", "kestrune"))
         for control in [GRID] + BUTTONS:
             session.click_client(*control)
         for target, clicks in (((1778, 893), 1), ((2040, 710), 2), ((2342, 776), 2)):

@@ -6,13 +6,13 @@ import os
 import subprocess
 import unittest
 
-from x11session import PpmImage, X11Session, wait_until
+from kestrune_program import DIALOG_OK, DIALOG_SIZE, open_main_window
+from x11session import SCREEN_SIZE, PpmImage, X11Session, wait_until
 
 BINARY = os.environ["KESTRUNE_BINARY"]
 RENDER_LABEL = os.environ["KESTRUNE_RENDER_LABEL"]
 MAPS = os.environ["KESTRUNE_MAPS"]
 ARTIFACTS = os.environ.get("KESTRUNE_ARTIFACTS", "e2e-artifacts")
-TITLE = "Kestrune v1.0"
 
 PANEL_ORIGIN = (197, 2)  # in the window's client area
 MAXIMIZED_PANEL = (1690, 1020)  # on the 1920 x 1080 screen
@@ -40,17 +40,17 @@ def decoded_map(width: int) -> PpmImage:
                                    capture_output=True).stdout)
 
 
-DIALOG_SIZE = (417, 264)
-DIALOG_OK = (334 + 37, 216 + 20)  # the middle of the dialog's OK button
-
-
 class KestruneWindowTest(unittest.TestCase):
     # Whether each test starts by dismissing the information dialog with its OK button.
     dismiss_dialog = True
+    # Qt's scale factor for the program, and the screen in device pixels (its logical size is
+    # always 1920 x 1080, so that the maximized window and its panel are the same).
+    scale = 1
 
     @classmethod
     def setUpClass(cls):
-        cls.session = X11Session()
+        cls.session = X11Session(screen_size=(SCREEN_SIZE[0] * cls.scale,
+                                              SCREEN_SIZE[1] * cls.scale))
         cls.maps = {width: decoded_map(width) for width in (1000, 4000)}
         cls.rendered_labels = {}
 
@@ -60,14 +60,8 @@ class KestruneWindowTest(unittest.TestCase):
 
     def setUp(self):
         self.session.move_pointer_to_client_origin_of_screen()
-        self.session.start_program(BINARY, TITLE)
-        wait_until(lambda: "MAXIMIZED_VERT" in self.session.window_states(),
-                   "the main window to open maximized")
-        self.dialog = wait_until(self.session.find_dialog, "the information dialog")
-        if self.dismiss_dialog:
-            self.session.click_client(*DIALOG_OK, window=self.dialog)
-            wait_until(lambda: self.session.find_dialog() is None, "the dialog to close")
-            self.session.move_pointer_to_client_origin_of_screen()
+        self.dialog = open_main_window(self.session, BINARY, self.dismiss_dialog, self.scale)
+        self.session.move_pointer_to_client_origin_of_screen()
         self.wait_for_panel(self.maps[4000], (1000, 200), MAXIMIZED_PANEL)
 
     def tearDown(self):
@@ -76,8 +70,13 @@ class KestruneWindowTest(unittest.TestCase):
     # ---- the screen ----
 
     def client_to_screen(self, x: int, y: int) -> tuple:
+        """The screen's device pixel at the top-left of a logical point of the client area."""
         left, top, _, _ = self.session.client_geometry()
-        return left + x, top + y
+        return left + x * self.scale, top + y * self.scale
+
+    def point_at(self, x: int, y: int) -> None:
+        """Moves the real pointer to a logical point of the main window's client area."""
+        self.session.move_pointer_to_client(x * self.scale, y * self.scale)
 
     def fail_with_screen(self, shot, message):
         os.makedirs(ARTIFACTS, exist_ok=True)
@@ -107,15 +106,16 @@ class KestruneWindowTest(unittest.TestCase):
         beside the pointer may stand, and the information dialog while it is open."""
         left, top, _, _ = self.session.client_geometry()
         pointer_x, pointer_y = self.session.pointer()
-        x0 = pointer_x - left - PANEL_ORIGIN[0] + READOUT_OFFSET
-        y0 = pointer_y - top - PANEL_ORIGIN[1] + READOUT_OFFSET
+        x0 = (pointer_x - left) // self.scale - PANEL_ORIGIN[0] + READOUT_OFFSET
+        y0 = (pointer_y - top) // self.scale - PANEL_ORIGIN[1] + READOUT_OFFSET
         areas = [(x0, y0, x0 + READOUT_SIZE[0], y0 + READOUT_SIZE[1])]
-        dialog = self.session.find_dialog()
+        dialog = self.session.find_dialog((DIALOG_SIZE[0] * self.scale,
+                                           DIALOG_SIZE[1] * self.scale))
         if dialog:
             dx, dy, width, height = self.session.outer_geometry(dialog)
-            dx -= left + PANEL_ORIGIN[0]
-            dy -= top + PANEL_ORIGIN[1]
-            areas.append((dx, dy, dx + width, dy + height))
+            dx = (dx - left) // self.scale - PANEL_ORIGIN[0]
+            dy = (dy - top) // self.scale - PANEL_ORIGIN[1]
+            areas.append((dx, dy, dx + width // self.scale, dy + height // self.scale))
         return areas
 
     def mismatches(self, shot, map_picture, view, panel_size, step=37):
@@ -126,10 +126,9 @@ class KestruneWindowTest(unittest.TestCase):
                   for px in range(0, panel_size[0], step)
                   if not any(x0 <= px < x1 and y0 <= py < y1 for x0, y0, x1, y1 in covered)]
         points += [(panel_size[0] - 1, panel_size[1] // 2), (panel_size[0] // 2, panel_size[1] - 1)]
-        left, top = self.client_to_screen(*PANEL_ORIGIN)
         wrong = []
         for px, py in points:
-            shown = shot.rgb(left + px, top + py)
+            shown = shot.rgb(*self.client_to_screen(PANEL_ORIGIN[0] + px, PANEL_ORIGIN[1] + py))
             expected = map_picture.rgb(view[0] + px, view[1] + py)
             if shown != expected:
                 wrong.append(f"panel ({px}, {py}) should show map pixel "
@@ -152,9 +151,9 @@ class KestruneWindowTest(unittest.TestCase):
     def rendered_label(self, name: str, text: str) -> PpmImage:
         key = (name, text)
         if key not in self.rendered_labels:
+            env = dict(self.session.env, QT_SCALE_FACTOR=str(self.scale))
             self.rendered_labels[key] = PpmImage(subprocess.run(
-                [RENDER_LABEL, name, text], check=True, capture_output=True,
-                env=self.session.env).stdout)
+                [RENDER_LABEL, name, text], check=True, capture_output=True, env=env).stdout)
         return self.rendered_labels[key]
 
     def label_complaint(self, shot, name: str, text: str, client_at: tuple):
