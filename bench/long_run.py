@@ -12,16 +12,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from kestrune_program import open_main_window  # noqa: E402
+from process_memory import memory_kb  # noqa: E402
 from x11session import X11Session  # noqa: E402
 
-
-
-def resident_kb(pid: int) -> int:
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    raise RuntimeError("no VmRSS")
 
 
 def main() -> None:
@@ -38,7 +31,7 @@ def main() -> None:
             step += 1
             session.move_pointer_to_client(400 + (step * 37) % 900, 300 + (step * 53) % 500)
             time.sleep(3)
-            samples.append((time.monotonic() - started, resident_kb(pid)))
+            samples.append((time.monotonic() - started, memory_kb(pid)["VmRSS"]))
         after_one = next(kb for t, kb in samples if t >= 60)
         print(f"resident after 1 minute: {after_one / 1024:.1f} MB; after {minutes:g} minutes: "
               f"{samples[-1][1] / 1024:.1f} MB; highest {max(kb for _, kb in samples) / 1024:.1f} MB "

@@ -13,6 +13,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from kestrune_program import open_main_window  # noqa: E402
+from process_memory import memory_kb  # noqa: E402
 from x11session import X11Session  # noqa: E402
 
 # Client positions of controls of the main window's control column (group boxes included).
@@ -20,16 +21,6 @@ GRID = (20, 55)
 RESOLUTIONS = [(40, 292), (40, 308), (40, 324)]  # 1000 x 500, 2000 x 1000, 4000 x 2000
 CATALOGS = [(48, 362), (126, 362), (48, 379), (126, 379),  # craters
             (92, 422), (92, 440), (92, 458), (92, 476), (92, 494)]  # Apollo, seas, ..., valleys
-
-
-def memory_kb(pid: int) -> dict:
-    values = {}
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            key, _, rest = line.partition(":")
-            if key in ("VmRSS", "VmHWM"):
-                values[key] = int(rest.split()[0])
-    return values
 
 
 def main() -> None:
