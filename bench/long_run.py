@@ -16,7 +16,6 @@ from process_memory import memory_kb  # noqa: E402
 from x11session import X11Session  # noqa: E402
 
 
-
 def main() -> None:
     binary = sys.argv[1]
     minutes = float(sys.argv[2]) if len(sys.argv) > 2 else 10

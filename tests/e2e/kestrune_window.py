@@ -6,7 +6,7 @@ import os
 import subprocess
 import unittest
 
-from kestrune_program import DIALOG_OK, DIALOG_SIZE, open_main_window
+from kestrune_program import DIALOG_SIZE, open_main_window
 from x11session import SCREEN_SIZE, PpmImage, X11Session, wait_until
 
 BINARY = os.environ["KESTRUNE_BINARY"]

@@ -9,8 +9,8 @@ and the readout work.
 import time
 import unittest
 
-from kestrune_window import (DIALOG_OK, DIALOG_SIZE, MAXIMIZED_PANEL, PANEL_ORIGIN, YELLOW,
-                             KestruneWindowTest)
+from kestrune_program import DIALOG_OK, DIALOG_SIZE
+from kestrune_window import MAXIMIZED_PANEL, PANEL_ORIGIN, YELLOW, KestruneWindowTest
 from x11session import SCREEN_SIZE, wait_until
 
 
