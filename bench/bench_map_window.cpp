@@ -20,14 +20,16 @@
 #include "astronomy/SubsolarPoint.h"
 #include "catalog/CraterCatalog.h"
 #include "controls/ApplicationSetup.h"
-#include "mainwindow/MapPanel.h"
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/MapPanel.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
 #include "overlay/OverlayBitmap.h"
 #include "overlay/SelenographicGrid.h"
+#include "program/MapFeatures.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/JpegDecoder.h"
+#include "sunlight/Sunlight.h"
 
 namespace {
 
@@ -107,15 +109,16 @@ BENCHMARK(PaintPanel1690x1020)
 // so the runs of the map's 4000 columns are found again first, as when the minute turns.
 void PaintSunlitPanel1690x1020(benchmark::State& state) {
   kestrune::TForm1 form;
+  const kestrune::MapFeatures features(form.View());
   ShowFullHdWithLabels(form);
   const bool newSun = state.range(0) == 1;
   double sunLongitudeDeg = 30.0;
-  form.ShowSunPosition(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
+  features.SunlightOnMap().Light(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
   QImage target(form.Controls().Panel1->size(), QImage::Format_RGB32);
   for (auto _ : state) {
     if (newSun) {
       sunLongitudeDeg += 0.01;
-      form.ShowSunPosition(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
+      features.SunlightOnMap().Light(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
     }
     form.Controls().Panel1->render(&target);
     benchmark::DoNotOptimize(target.constBits());

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWindow>
 #include <utility>
 
 #include "controls/FatalError.h"
@@ -16,12 +15,13 @@
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
 #include "controls/WindowPlacement.h"
-#include "mainwindow/FrameExtentsWatch.h"
-#include "mainwindow/MapHolder.h"
-#include "mainwindow/MapPanel.h"
-#include "mainwindow/OverlayControl.h"
-#include "mainwindow/PointerProbe.h"
+#include "mainwindow/TForm1MapView.h"
+#include "mainwindow/WindowSizeKeeper.h"
 #include "mainwindow/layout/WindowLimits.h"
+#include "mapview/MapHolder.h"
+#include "mapview/MapPanel.h"
+#include "mapview/OverlayControl.h"
+#include "mapview/PointerTracking.h"
 #include "resources/EmbeddedMaps.h"
 
 namespace kestrune {
@@ -29,7 +29,6 @@ namespace kestrune {
 namespace {
 
 constexpr QPoint kInitialView{1000, 200};  // map pixel at the panel's top-left corner at start
-constexpr int kWindowSettleMs = 150;
 
 QSize MapSizeOf(const MapFrame& map) {
   return {map.MapWidth, map.MapHeight};
@@ -37,11 +36,9 @@ QSize MapSizeOf(const MapFrame& map) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      pointerProbe_(std::make_unique<PointerProbe>()),
-      frameExtentsWatch_(new FrameExtentsWatch(*this)) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent), windowSize_(new WindowSizeKeeper(*this)) {
   CreateControls();
+  view_ = new TForm1MapView(*this);
   DescribeForAssistiveTechnology();
   ConnectHandlers();
   FormCreate();
@@ -82,21 +79,16 @@ void TForm1::ConnectHandlers() {
   connect(controls_.Image8, &PictureControl::Click, this, &TForm1::Image8Click);
   connect(controls_.Image5, &OverlayControl::Click, this, &TForm1::Image5Click);
   connect(controls_.Image5, &OverlayControl::DoubleClick, this, &TForm1::Image5DblClick);
-  SetUpPointerTracking();
-  SetUpFeatureFinding();
-  SetUpSunlight();
-  // A maximized window has another frame than a restored one: the limits on the outer size are
-  // applied again with the new frame.
-  connect(frameExtentsWatch_, &FrameExtentsWatch::Changed, this, &TForm1::AfterWindowChange);
-  windowSettle_ = new QTimer(this);
-  windowSettle_->setSingleShot(true);
-  windowSettle_->setInterval(kWindowSettleMs);
-  connect(windowSettle_, &QTimer::timeout, this, &TForm1::FormResize);
+  pointerTracking_ = new PointerTracking(this, *controls_.Timer1);
+  connect(controls_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  connect(pointerTracking_, &PointerTracking::TickWanted, this, &TForm1::Timer1Timer);
+  connect(pointerTracking_, &PointerTracking::Moved, this, &TForm1::PointerMoved);
+  connect(windowSize_, &WindowSizeKeeper::LayoutWanted, this, &TForm1::FormResize);
 }
 
 void TForm1::FormCreate() {
   // The restored size and place, centred on the screen; the program still opens maximized.
-  SetOuterSize(kSmallestWindowSize);
+  windowSize_->SetOuterSize(kSmallestWindowSize);
   CentreOnScreen(*this, *screen());
   ShowMapOf(*controls_.Image4);
   controls_.Image1->move(-kInitialView);
@@ -128,53 +120,19 @@ void TForm1::EnableControls() {
 void TForm1::ShowMapOf(const MapHolder& holder) {
   controls_.Image1->SetPicture(DecodedOrEnd(DecodeEmbeddedMap(holder.Jpeg(), holder.MapSize())));
   map_ = holder.MapSize();
-  ShadeMapShown();
+  emit view_->MapChanged();
+}
+
+MapView& TForm1::View() const {
+  return *view_;
 }
 
 // ---- Window size and layout ----
 
-QSize TForm1::FrameSize() const {
-  return frameExtentsWatch_->FrameSize().value_or(frameGeometry().size() - size());
-}
-
-QSize TForm1::OuterSize() const {
-  return size() + FrameSize();
-}
-
-void TForm1::SetOuterSize(QSize outerSize) {
-  resize(outerSize - FrameSize());
-  // A shown window runs FormResize from its resize event; a hidden one gets that event only when
-  // it is shown, but its layout must follow now.
-  if (!isVisible()) {
-    FormResize();
-  }
-}
-
-void TForm1::UpdateSizeConstraints() {
-  const QSize frame = FrameSize();
-  // In a change of state the frame known may still be the other state's. The smallest size is
-  // the one of the largest frame seen, which is never too strict: a restored window held to the
-  // smallest size of the maximized frame would come back taller than it was.
-  largestFrameSeen_ = largestFrameSeen_.expandedTo(frame);
-  const QSize smallest = kSmallestWindowSize - largestFrameSeen_;
-  const QSize largest = LargestWindowSize(map_) - frame;
-  // The toolkit resizes a window that new limits do not fit, which would take a maximized window
-  // out of its state: such a window gets its largest size only as a hint to the window manager,
-  // which fits the maximized window to it. No smallest size then: the window manager would hold a
-  // restored window to the one of the maximized frame.
-  if (isMaximized() && windowHandle() != nullptr) {
-    windowHandle()->setMinimumSize(QSize(0, 0));
-    windowHandle()->setMaximumSize(largest);
-  } else {
-    setMinimumSize(smallest);
-    setMaximumSize(largest);
-  }
-}
-
 // The panel moves on the screen under a still pointer: a tick follows every change of place or
 // size.
 void TForm1::resizeEvent(QResizeEvent*) {
-  AfterWindowChange();
+  windowSize_->AfterWindowChange();
   Timer1Timer();
 }
 
@@ -182,7 +140,7 @@ void TForm1::resizeEvent(QResizeEvent*) {
 // the window manager kept for it: the limits apply again in the new state.
 void TForm1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
-    AfterWindowChange();
+    windowSize_->AfterWindowChange();
   }
   QWidget::changeEvent(event);
 }
@@ -190,26 +148,18 @@ void TForm1::changeEvent(QEvent* event) {
 // The frame's size becomes known only once the window manager has framed the window, which the
 // window reports as a move.
 void TForm1::moveEvent(QMoveEvent*) {
-  AfterWindowChange();
+  windowSize_->AfterWindowChange();
   Timer1Timer();
 }
 
-// The window manager tells a change of state, of frame and of size in separate events, in an
-// order of its own, and may ignore a size asked for in between: once the window has been still
-// for a moment, the limits apply once more to what it has settled on.
-void TForm1::AfterWindowChange() {
-  FormResize();
-  windowSettle_->start();
-}
-
 void TForm1::FormResize() {
-  UpdateSizeConstraints();
-  const QSize outer = OuterSize();
+  windowSize_->UpdateSizeConstraints(map_);
+  const QSize outer = windowSize_->OuterSize();
   const QSize limited = LimitWindowSize(outer, map_);
   // A maximized window takes its size from the window manager, which applies the new limits
   // itself; asking it for another size would take the window out of the maximized state.
   if (limited != outer && !isMaximized()) {
-    SetOuterSize(limited);
+    windowSize_->SetOuterSize(limited);
   }
   // Laid out for the limited size even while the window system has yet to apply it, so that the
   // panel is never larger than the map and no scroll maximum goes negative.
@@ -219,7 +169,7 @@ void TForm1::FormResize() {
   controls_.ScrollBar1->setGeometry(layout.horizontalScrollBar);
   controls_.ScrollBar1->setMaximum(layout.horizontalMaximum);
   controls_.ScrollBar2->setMaximum(layout.verticalMaximum);
-  PlaceSunlightLabel();
+  emit view_->PanelResized();
 }
 
 // ---- Panning ----
@@ -279,13 +229,14 @@ void TForm1::ChooseMap(const MapHolder& holder) {
 }
 
 void TForm1::ApplyMapSize() {
-  UpdateSizeConstraints();
+  windowSize_->UpdateSizeConstraints(map_);
   const QSize largest = LargestWindowSize(map_);
-  if (largest.height() < OuterSize().height()) {
-    SetOuterSize({OuterSize().width(), largest.height()});
+  const auto outer = [this] { return windowSize_->OuterSize(); };
+  if (largest.height() < outer().height()) {
+    windowSize_->SetOuterSize({outer().width(), largest.height()});
   }
-  if (largest.width() < OuterSize().width()) {
-    SetOuterSize({largest.width(), OuterSize().height()});
+  if (largest.width() < outer().width()) {
+    windowSize_->SetOuterSize({largest.width(), outer().height()});
   }
   controls_.ScrollBar1->setValue(0);
   controls_.ScrollBar2->setValue(0);

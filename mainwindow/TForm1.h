@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 
 #include "catalog/Language.h"
 #include "geometry/AngleText.h"
@@ -20,19 +19,15 @@ class QTimer;
 
 namespace kestrune {
 
-class FeatureFinder;
-class FrameExtentsWatch;
 class MapHolder;
-class MapMenu;
-struct IndexedFeature;
 class MapPanel;
+class MapView;
 class OverlayControl;
 class PictureControl;
-class PointerProbe;
-class PointerWatch;
+class PointerTracking;
 class RingShape;
-class ShadedMapControl;
-class SunlightMomentDialog;
+class TForm1MapView;
+class WindowSizeKeeper;
 
 // The main window's controls, named as in its design.
 struct TForm1Controls {
@@ -149,34 +144,8 @@ class TForm1 : public QWidget {
   bool InterfaceIsEnglish() const;
   Language InterfaceLanguage() const;
 
-  // Ctrl+F, or / over the map: the search field over the map panel (TForm1FeatureFinding.cpp).
-  void OpenFeatureFinder();
-  // Brings a feature to the panel's centre (as far as the map's edges allow) and marks it on the
-  // overlay in orange with the name it was found by and its diameter.
-  void CentreAndMarkFeature(const IndexedFeature& feature, const QString& name);
-  // Ctrl+C: the picked point's latitude and longitude, as the labels show them, to the clipboard.
-  void CopyPickedCoordinates();
-  // The search field, once opened; null before.
-  const FeatureFinder* Finder() const { return finder_; }
-  // Sunlight on the map (TForm1Sunlight.cpp), off at start: the night side shaded between the map
-  // and the overlay, and a label at the panel's bottom-left that names the Sun's position and
-  // the instant. "Now" follows the clock: once a minute, nothing more often.
-  void SunlightNow();
-  // The Sun of an instant in Unix seconds of UTC, one that IsSupportedInstant accepts
-  // (astronomy/TimeScales.h).
-  void SunlightAt(std::int64_t unixSecondsUtc);
-  // The Sun at a given place over the Moon, named in the label with the instant given; what
-  // SunlightAt shows once it has the Sun's place for its instant.
-  void ShowSunPosition(const SubsolarPoint& sun, std::int64_t unixSecondsUtc);
-  void SunlightOff();
-  // L: sunlight now while it is off, off while it is on.
-  void ToggleSunlight();
-  const SunlightState& Sunlight() const { return sunlight_; }
-  // The map's context menu (right button, TForm1MapMenu.cpp); it opens once the information
-  // dialog is dismissed, as the map responds.
-  MapMenu* Menu() const { return mapMenu_; }
-  // "Sunlight at a date and time…" opens this dialog; null before it first opens.
-  SunlightMomentDialog* MomentDialog() const { return momentDialog_; }
+  // What features over the map see of this window.
+  MapView& View() const;
   // The logo in the control column opens the maker's home page.
   void Image8Click();
   // Closing the main window opens the maker's home page when the interface is English.
@@ -222,69 +191,17 @@ class TForm1 : public QWidget {
   // Shows another map: the holder's map, the window laid out for it, an empty overlay.
   void ChooseMap(const MapHolder& holder);
 
-  void SetUpFeatureFinding();
-  // After motion to a client point: hides the feature's name, and names the feature under the
-  // pointer once it has rested over the map.
-  void FollowRestingPointer(QPoint client);
-  void NameFeatureUnderPointer();
-
-  void SetUpSunlight();
-  // Shows the map lit for the Sun at `sun` at the instant, in the mode given (not Off).
-  void LightMap(SunlightState::Mode mode, const SubsolarPoint& sun, std::int64_t unixSecondsUtc);
-  // The shaded map follows the map shown; the label follows the panel's bottom edge and the
-  // interface language.
-  void ShadeMapShown();
-  void PlaceSunlightLabel();
-  void ShowSunlightCaption();
-  void ChooseSunlightMoment();
-
-  void SetUpMapMenu();
-  void OpenMapMenu(QPoint panelPoint);
-  void ShowTerminatorFeature(const IndexedFeature& feature);
-
   // Pointer tracking (TForm1PointerReadout.cpp).
-  void SetUpPointerTracking();
   void PointerMoved(QPoint globalPosition);
   void StorePointerPixel(QPoint client);
-
-  // The frame and title bar the window manager adds, as it last told them.
-  QSize FrameSize() const;
-  // The window's size with frame and title bar, and setting it by that measure.
-  QSize OuterSize() const;
-  void SetOuterSize(QSize outerSize);
-  void AfterWindowChange();
-  // Lets the window system enforce the same limits while the user drags the frame.
-  void UpdateSizeConstraints();
 
   TForm1Controls controls_;
   MapFrame map_;
   PointerState pointer_;
   MeasurementState measurement_;
-  std::unique_ptr<PointerProbe> pointerProbe_;
-  PointerWatch* pointerWatch_ = nullptr;
-  FrameExtentsWatch* frameExtentsWatch_ = nullptr;
-  QTimer* windowSettle_ = nullptr;  // a moment after the last change of the window's geometry
-  QSize largestFrameSeen_{0, 0};
-  FeatureFinder* finder_ = nullptr;
-  QTimer* restTimer_ = nullptr;    // half a second after the last motion over the map
-  QTimer* outsidePoll_ = nullptr;  // polls slowly while the pointer is outside the windows
-  // What the last tick depended on; a tick that finds it unchanged changes nothing.
-  struct PointerTickInputs {
-    QPoint global;
-    QPoint view;
-    QPoint windowPosition;
-    MapFrame map;
-    friend bool operator==(const PointerTickInputs&, const PointerTickInputs&) = default;
-  };
-  PointerTickInputs lastTickInputs_;
-  int stillTicks_ = 0;
-
-  SunlightState sunlight_;
-  ShadedMapControl* shadedMap_ = nullptr;  // between the map and the overlay
-  QLabel* sunlightLabel_ = nullptr;
-  QTimer* sunlightClock_ = nullptr;  // one wake-up a minute while sunlight follows the clock
-  MapMenu* mapMenu_ = nullptr;
-  SunlightMomentDialog* momentDialog_ = nullptr;
+  WindowSizeKeeper* windowSize_;
+  PointerTracking* pointerTracking_ = nullptr;
+  TForm1MapView* view_ = nullptr;  // a child of the window, as are the features over the map
 };
 
 }  // namespace kestrune

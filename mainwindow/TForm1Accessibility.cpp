@@ -8,9 +8,9 @@
 
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
-#include "mainwindow/MapPanel.h"
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/MapPanel.h"
+#include "mapview/OverlayControl.h"
 
 namespace kestrune {
 

@@ -13,12 +13,12 @@
 #include "controls/PictureControl.h"
 #include "controls/ProgramVersion.h"
 #include "controls/RingShape.h"
-#include "mainwindow/MapHolder.h"
-#include "mainwindow/MapPanel.h"
-#include "mainwindow/MapScrollBar.h"
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/layout/WindowLimits.h"
+#include "mapview/MapHolder.h"
+#include "mapview/MapPanel.h"
+#include "mapview/MapScrollBar.h"
+#include "mapview/OverlayControl.h"
 #include "resources/EmbeddedResources.h"
 
 namespace kestrune {

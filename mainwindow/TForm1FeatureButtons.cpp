@@ -4,8 +4,8 @@
 #include "catalog/ApolloSites.h"
 #include "catalog/CraterCatalog.h"
 #include "catalog/RegionCatalogs.h"
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
 
 namespace kestrune {

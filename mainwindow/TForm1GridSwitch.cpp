@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/SelenographicGrid.h"
 
 namespace kestrune {

@@ -8,8 +8,8 @@
 
 #include "controls/Captions.h"
 #include "controls/ProgramVersion.h"
-#include "mainwindow/MapMenu.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TForm1MapView.h"
 
 namespace kestrune {
 
@@ -35,14 +35,15 @@ void TForm1::ApplyLanguage(Language language) {
   controls_.Button8->setText(Caption(language, "Bay / Marshes", "Zatoki / Bagna"));
   controls_.Button9->setText(Caption(language, "Valleys", "Doliny"));
   controls_.Button10->setText(Caption(language, "Lakes", "Jeziora"));
-  mapMenu_->ApplyLanguage(language);
-  if (sunlight_.mode != SunlightState::Mode::Off) {
-    ShowSunlightCaption();
-  }
+  emit view_->LanguageChanged(language);
 }
 
 bool TForm1::InterfaceIsEnglish() const {
   return controls_.Label4->text() == QLatin1String(kEnglishLanguageState);
+}
+
+Language TForm1::InterfaceLanguage() const {
+  return InterfaceIsEnglish() ? Language::English : Language::Polish;
 }
 
 }  // namespace kestrune

@@ -6,16 +6,24 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TForm1MapView.h"
+#include "mapview/OverlayControl.h"
+#include "overlay/FeatureMarkers.h"
 
 namespace kestrune {
 
 namespace {
 
-// Near the map's right edge and top edge the texts move to the other side of the point.
+// The written coordinates stand right of the point and above it, the longitude under the
+// latitude; near the map's right edge and top edge they move to the other side of the point.
 constexpr int kRightEdgeZonePx = 100;
 constexpr int kTopEdgeZonePx = 20;
+constexpr int kTextRightOfPointPx = 5;
+constexpr int kTextLeftOfPointPx = -50;
+constexpr int kTextAbovePointPx = 15;
+constexpr int kTextBelowPointPx = -10;
+constexpr int kLatitudeAboveLongitudePx = 10;
 
 }  // namespace
 
@@ -29,29 +37,27 @@ void TForm1::Image5Click() {
   const std::int32_t x = pointer_.PointerMapX;
   const std::int32_t y = pointer_.PointerMapY;
   OverlayBitmap& overlay = controls_.Image5->Overlay();
-  overlay.SetPixel(x, y, kPickYellow);
-  overlay.SetPixel(x, y + 1, kPickYellow);
-  overlay.SetPixel(x, y - 1, kPickYellow);
-  overlay.SetPixel(x + 1, y, kPickYellow);
-  overlay.SetPixel(x - 1, y, kPickYellow);
+  DrawCross(overlay, x, y, kPickYellow);
   overlay.SetPenColour(kPickYellow);
   overlay.SetBrushStyle(BrushStyle::Clear);
 
   controls_.Label1->setText(AngleInChosenForm(map_.MapXToLongitude(x), AngleKind::Longitude));
   controls_.Label2->setText(AngleInChosenForm(map_.MapYToLatitude(y), AngleKind::Latitude));
+  emit view_->PickedPointChanged();
   if (!controls_.CheckBox1->isChecked()) {
     return;
   }
   overlay.SetFontColour(kPickYellow);
-  const int dx = map_.MapWidth - x < kRightEdgeZonePx ? -50 : 5;
-  const int dy = y < kTopEdgeZonePx ? -10 : 15;
+  const int dx = map_.MapWidth - x < kRightEdgeZonePx ? kTextLeftOfPointPx : kTextRightOfPointPx;
+  const int dy = y < kTopEdgeZonePx ? kTextBelowPointPx : kTextAbovePointPx;
   overlay.TextOut(x + dx, y - dy, controls_.Label1->text());
-  overlay.TextOut(x + dx, y - dy - 10, controls_.Label2->text());
+  overlay.TextOut(x + dx, y - dy - kLatitudeAboveLongitudePx, controls_.Label2->text());
 }
 
 void TForm1::EmptyPickedPointLabels() {
   controls_.Label1->clear();
   controls_.Label2->clear();
+  emit view_->PickedPointChanged();
 }
 
 void TForm1::RadioButton4Click() {

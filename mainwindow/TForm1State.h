@@ -3,8 +3,6 @@
 #include <QRgb>
 #include <cstdint>
 
-#include "astronomy/SubsolarPoint.h"
-
 namespace kestrune {
 
 // The texts of the hidden label that records the interface language: exactly the first means
@@ -38,15 +36,6 @@ struct MeasurementState {
   double PointALon = 0.0;
   double PointBLat = 0.0;
   double PointBLon = 0.0;
-};
-
-// Sunlight on the map: off, following the clock ("now"), or for one instant; the instant shown
-// (Unix seconds of UTC) and where the Sun stands over the Moon then.
-struct SunlightState {
-  enum class Mode : std::uint8_t { Off, Now, AtInstant };
-  Mode mode = Mode::Off;
-  std::int64_t unixSecondsUtc = 0;
-  SubsolarPoint sun{0.0, 0.0};
 };
 
 }  // namespace kestrune

@@ -1,16 +1,17 @@
 #include "program/ProgramWindows.h"
 
 #include "controls/HomePage.h"
+#include "sunlight/Sunlight.h"
 
 namespace kestrune {
 
-ProgramWindows::ProgramWindows(const CommandLineRequest& request) {
+ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
   switch (request.sunlight) {
     case CommandLineRequest::Sunlight::Now:
-      main_.SunlightNow();
+      features_.SunlightOnMap().Now();
       break;
     case CommandLineRequest::Sunlight::AtInstant:
-      main_.SunlightAt(request.sunlightUnixSecondsUtc);
+      features_.SunlightOnMap().At(request.sunlightUnixSecondsUtc);
       break;
     case CommandLineRequest::Sunlight::Off:
       break;

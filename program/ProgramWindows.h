@@ -5,13 +5,15 @@
 #include "dialog/TForm2.h"
 #include "mainwindow/TForm1.h"
 #include "program/CommandLine.h"
+#include "program/MapFeatures.h"
 
 namespace kestrune {
 
-// The two windows of a run, as the program starts them: the main window shown maximized (lit by
-// the Sun when the command line asks for it), then the information dialog over it. The dialog's
-// choices reach the main window here: a language rewrites its captions, dismissing the dialog makes
-// its map and control column respond, and the dialog's links open the maker's home page.
+// The two windows of a run, as the program starts them: the main window with the features over
+// its map, shown maximized (lit by the Sun when the command line asks for it), then the
+// information dialog over it. The dialog's choices reach the main window here: a language rewrites
+// its captions, dismissing the dialog makes its map and control column respond, and the dialog's
+// links open the maker's home page.
 class ProgramWindows {
  public:
   explicit ProgramWindows(const CommandLineRequest& request = {});
@@ -21,9 +23,11 @@ class ProgramWindows {
 
   TForm1& Main() { return main_; }
   TForm2& Dialog() { return *dialog_; }
+  const MapFeatures& Features() const { return features_; }
 
  private:
   TForm1 main_;
+  MapFeatures features_;
   std::unique_ptr<TForm2> dialog_;  // a child window of the main window, closed before it
 };
 

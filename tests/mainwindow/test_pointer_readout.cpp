@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "mainwindow/MapPanel.h"
+#include "mapview/MapPanel.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowTestMain.h"
 

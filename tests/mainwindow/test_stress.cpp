@@ -17,8 +17,8 @@
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
 #include "geometry/EllipsoidDistance.h"
-#include "mainwindow/MapPanel.h"
 #include "mainwindow/layout/WindowLimits.h"
+#include "mapview/MapPanel.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowTestMain.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "controls/RingShape.h"
-#include "mainwindow/MapPanel.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/MapPanel.h"
 #include "program/ProgramWindows.h"
 #include "support/ControlCaption.h"
 #include "support/MainWindowFixture.h"

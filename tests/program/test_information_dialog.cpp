@@ -20,12 +20,13 @@
 #include "catalog/RegionCatalogs.h"
 #include "controls/HomePage.h"
 #include "controls/PictureControl.h"
-#include "mainwindow/MapMenu.h"
-#include "mainwindow/MapPanel.h"
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
+#include "mapview/MapContextMenu.h"
+#include "mapview/MapPanel.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
 #include "program/ProgramWindows.h"
+#include "sunlight/Sunlight.h"
 #include "support/ClickControl.h"
 #include "support/ControlCaption.h"
 #include "support/MainWindowFixture.h"
@@ -240,7 +241,7 @@ class InformationDialogTest : public QObject {
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     MakeActive(main);
     QTest::keyClick(&main, Qt::Key_L);
-    QCOMPARE(main.Sunlight().mode, kestrune::SunlightState::Mode::Off);
+    QCOMPARE(windows.Features().SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Off);
 
     if (withOk) {
       Click(windows.Dialog().Controls().Button1);
@@ -254,11 +255,12 @@ class InformationDialogTest : public QObject {
     QTest::mouseClick(main.Controls().Image5, Qt::LeftButton, {}, QPoint(1500, 500));
     QCOMPARE(main.Controls().Image5->Overlay().ColourAt(1500, 500), kestrune::kPickYellow);
     RightButtonOverMap(main);
-    QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(main.Menu()));
-    main.Menu()->close();
+    auto* menu = qobject_cast<kestrune::MapContextMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    menu->close();
     MakeActive(main);
     QTest::keyClick(&main, Qt::Key_L);
-    QCOMPARE(main.Sunlight().mode, kestrune::SunlightState::Mode::Now);
+    QCOMPARE(windows.Features().SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Now);
   }
 
   // Every caption of both windows in each language, whatever was chosen before.

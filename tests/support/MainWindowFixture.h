@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "mainwindow/OverlayControl.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/layout/WindowLimits.h"
+#include "mapview/OverlayControl.h"
 
 namespace kestrune_test {
 

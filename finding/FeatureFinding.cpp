@@ -1,0 +1,140 @@
+#include "finding/FeatureFinding.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
+#include <QToolTip>
+#include <cmath>
+
+#include "catalog/FeatureLocator.h"
+#include "catalog/FeatureSearch.h"
+#include "catalog/FeatureText.h"
+#include "controls/Captions.h"
+#include "finding/FeatureFinder.h"
+#include "mapview/MapView.h"
+#include "mapview/OverlayControl.h"
+#include "overlay/FeatureMarkers.h"
+#include "resources/EmbeddedFeatureIndex.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kRestBeforeNamingMs = 500;
+// The name stands below the readout beside the pointer.
+constexpr QPoint kNameBelowPointerPx{0, 18};
+
+// Built on first use, once per run.
+const FeatureSearchIndex& SearchIndex() {
+  static const FeatureSearchIndex index(EmbeddedFeatureIndex());
+  return index;
+}
+
+const FeatureLocator& Locator() {
+  static const FeatureLocator locator(EmbeddedFeatureIndex());
+  return locator;
+}
+
+}  // namespace
+
+FeatureFinding::FeatureFinding(MapView& view)
+    : QObject(&view), view_(view), actions_{}, restTimer_(new QTimer(this)) {
+  actions_.find = new QAction(this);
+  actions_.find->setShortcut(QKeySequence::Find);
+  connect(actions_.find, &QAction::triggered, this, &FeatureFinding::OpenFinder);
+  view.AddMenuAction(*actions_.find);
+  actions_.findOverMap = new QAction(this);
+  actions_.findOverMap->setShortcut(QKeySequence(Qt::Key_Slash));
+  connect(actions_.findOverMap, &QAction::triggered, this, [this] {
+    if (view_.Panel().rect().contains(view_.Panel().mapFromGlobal(QCursor::pos()))) {
+      OpenFinder();
+    }
+  });
+  view.AddKeyAction(*actions_.findOverMap);
+  ApplyLanguage();
+
+  restTimer_->setSingleShot(true);
+  restTimer_->setInterval(kRestBeforeNamingMs);
+  connect(restTimer_, &QTimer::timeout, this, &FeatureFinding::NameFeatureUnderPointer);
+  connect(&view, &MapView::PointerMoved, this, &FeatureFinding::FollowRestingPointer);
+  connect(&view, &MapView::MenuOpening, this, &FeatureFinding::StopNaming);
+  connect(&view, &MapView::LanguageChanged, this, &FeatureFinding::ApplyLanguage);
+}
+
+void FeatureFinding::ApplyLanguage() {
+  const Language language = view_.InterfaceLanguage();
+  actions_.find->setText(Caption(language, "&Find a feature…", "&Znajdź obiekt…"));
+  actions_.findOverMap->setText(Caption(language, "Find a feature", "Znajdź obiekt"));
+}
+
+void FeatureFinding::OpenFinder() {
+  if (!view_.Responds()) {
+    return;
+  }
+  if (finder_ == nullptr) {
+    finder_ = new FeatureFinder(&view_.Panel(), SearchIndex());
+    connect(finder_, &FeatureFinder::Chosen, this,
+            qOverload<const IndexedFeature&, const QString&>(&FeatureFinding::CentreAndMark));
+  }
+  finder_->Open(view_.InterfaceLanguage());
+}
+
+void FeatureFinding::CentreAndMark(const IndexedFeature& feature, const QString& name) {
+  const MapFrame& map = view_.Frame();
+  view_.CentreOn(
+      {map.LongitudeToMapX(feature.longitudeDeg), map.LatitudeToMapY(feature.latitudeDeg)});
+  OverlayControl& overlay = view_.Overlay();
+  DrawFoundFeatureLabel(overlay.Overlay(), map,
+                        static_cast<std::int32_t>(std::lround(feature.diameterKm)), name,
+                        feature.latitudeDeg, feature.longitudeDeg);
+  overlay.setAccessibleDescription(
+      QString::fromStdString(FeatureDescription(feature, view_.InterfaceLanguage())));
+  QAccessibleEvent described(&overlay, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
+}
+
+void FeatureFinding::CentreAndMark(const IndexedFeature& feature) {
+  CentreAndMark(feature,
+                QString::fromStdString(FeatureDisplayName(feature, view_.InterfaceLanguage())));
+}
+
+void FeatureFinding::FollowRestingPointer(QPoint panelPoint) {
+  if (QToolTip::isVisible()) {
+    QToolTip::hideText();
+  }
+  if (view_.Responds() && view_.Panel().rect().contains(panelPoint)) {
+    restTimer_->start();
+  } else {
+    restTimer_->stop();
+  }
+}
+
+void FeatureFinding::StopNaming() {
+  restTimer_->stop();
+  QToolTip::hideText();
+}
+
+void FeatureFinding::NameFeatureUnderPointer() {
+  // A menu open over the map, or a dialog that keeps the window from responding, has the
+  // pointer; the name would stand over it.
+  if (QApplication::activePopupWidget() != nullptr ||
+      QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
+  const MapFrame& map = view_.Frame();
+  const QPoint pixel = view_.PointerMapPixel();
+  const IndexedFeature* feature =
+      Locator().FeatureAt(map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()));
+  if (feature == nullptr) {
+    QToolTip::hideText();
+    return;
+  }
+  QWidget& panel = view_.Panel();
+  QToolTip::showText(
+      panel.mapToGlobal(view_.PanelPointOf(pixel) + kNameBelowPointerPx),
+      QString::fromStdString(FeatureDescription(*feature, view_.InterfaceLanguage())), &panel);
+}
+
+}  // namespace kestrune

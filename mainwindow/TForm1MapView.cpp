@@ -1,0 +1,100 @@
+#include "mainwindow/TForm1MapView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "mainwindow/TForm1.h"
+#include "mapview/MapContextMenu.h"
+#include "mapview/MapPanel.h"
+#include "mapview/OverlayControl.h"
+
+namespace kestrune {
+
+TForm1MapView::TForm1MapView(TForm1& form)
+    : MapView(&form), form_(form), menu_(new MapContextMenu(*form.Controls().Panel1)) {
+  connect(menu_, &MapContextMenu::Opening, this, &MapView::MenuOpening);
+}
+
+const MapFrame& TForm1MapView::Frame() const {
+  return form_.Map();
+}
+
+QWidget& TForm1MapView::Panel() const {
+  return *form_.Controls().Panel1;
+}
+
+PictureControl& TForm1MapView::MapPicture() const {
+  return *form_.Controls().Image1;
+}
+
+OverlayControl& TForm1MapView::Overlay() const {
+  return *form_.Controls().Image5;
+}
+
+void TForm1MapView::PutUnderOverlay(QWidget& layer) const {
+  layer.stackUnder(form_.Controls().Image5);
+}
+
+void TForm1MapView::PutUnderReadout(QWidget& label) const {
+  label.stackUnder(form_.Controls().Label11);
+}
+
+Language TForm1MapView::InterfaceLanguage() const {
+  return form_.InterfaceLanguage();
+}
+
+bool TForm1MapView::Responds() const {
+  return form_.Controls().Panel1->isEnabled();
+}
+
+QPoint TForm1MapView::PointerMapPixel() const {
+  return {form_.Pointer().PointerMapX, form_.Pointer().PointerMapY};
+}
+
+QPoint TForm1MapView::ViewOrigin() const {
+  return {form_.Controls().ScrollBar1->value(), form_.Controls().ScrollBar2->value()};
+}
+
+QPoint TForm1MapView::PanelPointOf(QPoint mapPixel) const {
+  return mapPixel - ViewOrigin();
+}
+
+void TForm1MapView::CentreOn(QPoint mapPixel) {
+  const QSize panel = form_.Controls().Panel1->size();
+  // The scroll bars clamp the view at the map's edges and move everything that follows it.
+  form_.Controls().ScrollBar1->setValue(mapPixel.x() - panel.width() / 2);
+  form_.Controls().ScrollBar2->setValue(mapPixel.y() - panel.height() / 2);
+}
+
+std::optional<QString> TForm1MapView::PickedCoordinates() const {
+  const QString latitude = form_.Controls().Label2->text();
+  const QString longitude = form_.Controls().Label1->text();
+  // Only a picked point's texts end in a hemisphere letter; the start texts and emptied labels
+  // are no coordinates.
+  const auto isAngle = [](const QString& text, const char* letters) {
+    return !text.isEmpty() && QByteArray(letters).contains(text.back().toLatin1());
+  };
+  if (isAngle(latitude, "NS") && isAngle(longitude, "EW")) {
+    return latitude + QLatin1Char(' ') + longitude;
+  }
+  return std::nullopt;
+}
+
+void TForm1MapView::AddMenuAction(QAction& action) {
+  menu_->addAction(&action);
+  AddKeyAction(action);
+}
+
+void TForm1MapView::AddMenuSeparator() {
+  menu_->addSeparator();
+}
+
+void TForm1MapView::AddKeyAction(QAction& action) {
+  // Keys reach the action anywhere in the window, but only while the panel is enabled: a disabled
+  // widget's actions take no keys.
+  action.setShortcutContext(Qt::WindowShortcut);
+  form_.Controls().Panel1->addAction(&action);
+}
+
+}  // namespace kestrune

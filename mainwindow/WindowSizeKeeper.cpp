@@ -1,0 +1,78 @@
+#include "mainwindow/WindowSizeKeeper.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "mainwindow/layout/WindowLimits.h"
+#include "platform/FrameExtentsWatch.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kWindowSettleMs = 150;
+
+}  // namespace
+
+WindowSizeKeeper::WindowSizeKeeper(QWidget& window)
+    : QObject(&window),
+      window_(window),
+      frameExtentsWatch_(new FrameExtentsWatch(window)),
+      settle_(new QTimer(this)) {
+  // A maximized window has another frame than a restored one: the limits on the outer size are
+  // applied again with the new frame.
+  connect(frameExtentsWatch_, &FrameExtentsWatch::Changed, this,
+          &WindowSizeKeeper::AfterWindowChange);
+  settle_->setSingleShot(true);
+  settle_->setInterval(kWindowSettleMs);
+  connect(settle_, &QTimer::timeout, this, &WindowSizeKeeper::LayoutWanted);
+}
+
+QSize WindowSizeKeeper::FrameSize() const {
+  return frameExtentsWatch_->FrameSize().value_or(window_.frameGeometry().size() - window_.size());
+}
+
+QSize WindowSizeKeeper::OuterSize() const {
+  return window_.size() + FrameSize();
+}
+
+void WindowSizeKeeper::SetOuterSize(QSize outerSize) {
+  window_.resize(outerSize - FrameSize());
+  // A shown window is laid out from its resize event; a hidden one gets that event only when it
+  // is shown, but its layout must follow now.
+  if (!window_.isVisible()) {
+    emit LayoutWanted();
+  }
+}
+
+void WindowSizeKeeper::UpdateSizeConstraints(const MapFrame& map) {
+  const QSize frame = FrameSize();
+  // In a change of state the frame known may still be the other state's. The smallest size is
+  // the one of the largest frame seen, which is never too strict: a restored window held to the
+  // smallest size of the maximized frame would come back taller than it was.
+  largestFrameSeen_ = largestFrameSeen_.expandedTo(frame);
+  const QSize smallest = kSmallestWindowSize - largestFrameSeen_;
+  const QSize largest = LargestWindowSize(map) - frame;
+  // The toolkit resizes a window that new limits do not fit, which would take a maximized window
+  // out of its state: such a window gets its largest size only as a hint to the window manager,
+  // which fits the maximized window to it. No smallest size then: the window manager would hold a
+  // restored window to the one of the maximized frame.
+  if (window_.isMaximized() && window_.windowHandle() != nullptr) {
+    window_.windowHandle()->setMinimumSize(QSize(0, 0));
+    window_.windowHandle()->setMaximumSize(largest);
+  } else {
+    window_.setMinimumSize(smallest);
+    window_.setMaximumSize(largest);
+  }
+}
+
+// The window manager tells a change of state, of frame and of size in separate events, in an
+// order of its own, and may ignore a size asked for in between: once the window has been still
+// for a moment, the limits apply once more to what it has settled on.
+void WindowSizeKeeper::AfterWindowChange() {
+  emit LayoutWanted();
+  settle_->start();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QSize>
+
+#include "geometry/MapFrame.h"
+
+class QTimer;
+class QWidget;
+
+namespace kestrune {
+
+class FrameExtentsWatch;
+
+// Keeps the main window within its size limits, which are limits on the outer size: frame and
+// title bar included, as the window manager draws them. It knows the frame from the window
+// manager, tells the window system the limits so that dragging the frame respects them, and asks
+// for the layout again whenever the frame changes and once more when the window has settled after
+// a change.
+class WindowSizeKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowSizeKeeper(QWidget& window);
+
+  // The frame and title bar the window manager adds, as it last told them.
+  QSize FrameSize() const;
+  // The window's size with frame and title bar, and setting it by that measure.
+  QSize OuterSize() const;
+  void SetOuterSize(QSize outerSize);
+  // Lets the window system enforce the limits for this map while the user drags the frame.
+  void UpdateSizeConstraints(const MapFrame& map);
+  // After any change of the window's place, size, state or frame: the layout now, and again once
+  // the window has been still for a moment.
+  void AfterWindowChange();
+
+ signals:
+  // The window is to be laid out again for its size (a hidden window gets no resize event).
+  void LayoutWanted();
+
+ private:
+  QWidget& window_;
+  FrameExtentsWatch* frameExtentsWatch_;
+  QTimer* settle_;  // a moment after the last change of the window's geometry
+  QSize largestFrameSeen_{0, 0};
+};
+
+}  // namespace kestrune

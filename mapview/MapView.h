@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "catalog/Language.h"
+#include "geometry/MapFrame.h"
+
+class QAction;
+class QWidget;
+
+namespace kestrune {
+
+class OverlayControl;
+class PictureControl;
+
+// What a feature over the map sees of the window that shows it: the map and its frame, the panel
+// to put layers and pop-ups on, the overlay to draw on, the interface language, the pointer, the
+// view to move, the map's context menu and keys, and the picked point. A feature never sees the
+// window itself, so it cannot move or change a control of the window's design.
+//
+// The map responds only once the information dialog is dismissed; until then the panel is
+// disabled, and with it every action added here: their keys do nothing and the menu does not
+// open. That is the one gate of everything over the map.
+class MapView : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // The size of the map shown, with its conversions between pixels and degrees.
+  virtual const MapFrame& Frame() const = 0;
+  // The viewport over the map: parent of the layers and pop-ups that features put over it.
+  virtual QWidget& Panel() const = 0;
+  // The map's picture, which moves in the panel as the view pans; a layer that follows it may
+  // watch its events.
+  virtual PictureControl& MapPicture() const = 0;
+  // The see-through layer that features draw and mark on, above the map's picture.
+  virtual OverlayControl& Overlay() const = 0;
+  // Puts a layer of the panel's between the map's picture and the overlay, and one that moves
+  // with the map.
+  virtual void PutUnderOverlay(QWidget& layer) const = 0;
+  // Puts a label of the panel's under the readout beside the pointer, which passes over it.
+  virtual void PutUnderReadout(QWidget& label) const = 0;
+  virtual Language InterfaceLanguage() const = 0;
+  // Whether the map responds yet (the information dialog has been dismissed).
+  virtual bool Responds() const = 0;
+  // The map pixel under the pointer at the last pointer tick or motion.
+  virtual QPoint PointerMapPixel() const = 0;
+  // Where a map pixel stands in the panel at the current view (possibly outside it).
+  virtual QPoint PanelPointOf(QPoint mapPixel) const = 0;
+  // Brings a map pixel to the panel's centre, as far as the map's edges allow.
+  virtual void CentreOn(QPoint mapPixel) = 0;
+  // The picked point's latitude and longitude as the control column shows them, or nothing while
+  // no point is picked (at start, and after the angle form changes).
+  virtual std::optional<QString> PickedCoordinates() const = 0;
+
+  // The map's context menu (right button over the map) lists the action, and its keys work over
+  // the whole window, with the menu closed. The menu lists actions in the order they are added.
+  virtual void AddMenuAction(QAction& action) = 0;
+  virtual void AddMenuSeparator() = 0;
+  // An action that only keys start, listed in no menu.
+  virtual void AddKeyAction(QAction& action) = 0;
+
+ signals:
+  // Another map is shown (of another size, or the same one again): the frame changed.
+  void MapChanged();
+  void PanelResized();
+  void LanguageChanged(Language language);
+  // The pointer moved over any of the program's windows; the point is in the panel's coordinates
+  // (outside it when the pointer is).
+  void PointerMoved(QPoint panelPoint);
+  // The map's context menu is about to open.
+  void MenuOpening();
+  // A point was picked, or the picked point's coordinates were emptied.
+  void PickedPointChanged();
+};
+
+}  // namespace kestrune

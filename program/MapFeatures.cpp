@@ -1,0 +1,18 @@
+#include "program/MapFeatures.h"
+
+#include "clipboard/CoordinatesCopy.h"
+#include "finding/FeatureFinding.h"
+#include "mapview/MapView.h"
+#include "sunlight/Sunlight.h"
+
+namespace kestrune {
+
+MapFeatures::MapFeatures(MapView& view) : sunlight_(new Sunlight(view)) {
+  view.AddMenuSeparator();
+  finding_ = new FeatureFinding(view);
+  copying_ = new CoordinatesCopy(view);
+  QObject::connect(sunlight_, &Sunlight::TerminatorFeatureChosen, finding_,
+                   qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace kestrune {
+
+class CoordinatesCopy;
+class FeatureFinding;
+class MapView;
+class Sunlight;
+
+// The features over a main window's map, each seeing only the map's view, and wired to each other
+// here and nowhere else: choosing a feature on the terminator centres and marks it as the search
+// does. They live as long as the view; the map's menu lists their entries in the order they are
+// made here.
+class MapFeatures {
+ public:
+  explicit MapFeatures(MapView& view);
+
+  Sunlight& SunlightOnMap() const { return *sunlight_; }
+  FeatureFinding& Finding() const { return *finding_; }
+  CoordinatesCopy& Copying() const { return *copying_; }
+
+ private:
+  Sunlight* sunlight_;
+  FeatureFinding* finding_;
+  CoordinatesCopy* copying_;
+};
+
+}  // namespace kestrune

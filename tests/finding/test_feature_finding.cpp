@@ -1,0 +1,225 @@
+// Finding a named feature from the keyboard, and naming the feature under a resting pointer.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include "catalog/FeatureLocator.h"
+#include "finding/FeatureFinder.h"
+#include "finding/FeatureFinding.h"
+#include "mapview/MapPanel.h"
+#include "overlay/FeatureMarkers.h"
+#include "resources/EmbeddedFeatureIndex.h"
+#include "support/MapFeaturesFixture.h"
+#include "support/WindowTestMain.h"
+
+using namespace kestrune_test;
+
+namespace {
+
+// Opens the search field with Ctrl+F and types a text.
+kestrune::FeatureFinder* FindWith(const WindowWithFeatures& window, const QString& text) {
+  QTest::keyClick(window.form.get(), Qt::Key_F, Qt::ControlModifier);
+  kestrune::FeatureFinder* finder = window.features.Finding().Finder();
+  if (finder != nullptr) {
+    // Typed key by key where the test's keyboard has the keys; other text arrives at once, as an
+    // input method gives it.
+    bool latin1 = true;
+    for (const QChar character : text) {
+      latin1 = latin1 && character.unicode() < 0x80;
+    }
+    if (latin1) {
+      QTest::keyClicks(finder->Field(), text);
+    } else {
+      finder->Field()->insert(text);
+    }
+  }
+  return finder;
+}
+
+QStringList Listed(const kestrune::FeatureFinder& finder) {
+  QStringList rows;
+  for (int row = 0; row < finder.List()->count(); ++row) {
+    rows.append(finder.List()->item(row)->text());
+  }
+  return rows;
+}
+
+}  // namespace
+
+class FeatureFindingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Enter brings the first match to the panel's centre, as far as the map's edges allow, and
+  // marks it in orange where the map frame puts it, on every map.
+  void findCentresAndMarks_data() {
+    QTest::addColumn<int>("mapWidth");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    const QString kopernik = QStringLiteral("Kopernik (Copernicus), crater, 96 km");
+    for (const int width : {1000, 2000, 4000}) {
+      QTest::addRow("tycho, %d", width) << width << "tycho"
+                                        << "Tycho, crater, 85 km"
+                                        << "Tycho, crater, 85 km" << -43.2958 << -11.2153;
+      QTest::addRow("kopernik, %d", width)
+          << width << "kopernik" << kopernik << kopernik << 9.6209 << -20.0795;
+    }
+    QTest::newRow("copernicus finds the same crater")
+        << 4000 << "COPERNICUS"
+        << "Copernicus, crater, 96 km" << kopernik << 9.6209 << -20.0795;
+    QTest::newRow("without diacritics") << 4000 << "safarik"
+                                        << "Šafařík, crater, 31 km"
+                                        << "Šafařík, crater, 31 km" << 10.4390 << 176.7038;
+    QTest::newRow("near the north pole, view at the top")
+        << 2000 << "peary"
+        << "Peary, crater, 79 km"
+        << "Peary, crater, 79 km" << 88.6251 << 24.4024;
+  }
+  void findCentresAndMarks() {
+    QFETCH(int, mapWidth);
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, description);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const WindowWithFeatures form;
+    ChooseMap(*form, mapWidth);
+    kestrune::FeatureFinder* finder = FindWith(form, text);
+    QVERIFY(finder != nullptr && finder->isVisible());
+    QVERIFY(finder->Field()->hasFocus());
+    QCOMPARE(Listed(*finder).value(0), first);
+    QTest::keyClick(finder->Field(), Qt::Key_Return);
+    QVERIFY(!finder->isVisible());
+
+    const QPoint pixel(form->Map().LongitudeToMapX(longitude),
+                       form->Map().LatitudeToMapY(latitude));
+    const QSize panel = form->Controls().Panel1->size();
+    const QPoint view(std::clamp(pixel.x() - panel.width() / 2, 0, Maxima(*form).x()),
+                      std::clamp(pixel.y() - panel.height() / 2, 0, Maxima(*form).y()));
+    QCOMPARE(View(*form), view);
+    QCOMPARE(form->Controls().Image5->pos(), -view);
+    const auto& overlay = form->Controls().Image5->Overlay();
+    for (const QPoint arm :
+         {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+      const QPoint at = pixel + arm;
+      if (overlay.Image().rect().contains(at)) {
+        QCOMPARE(overlay.ColourAt(at.x(), at.y()), kestrune::kFoundColour);
+      }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Controls().Image5)
+                 ->text(QAccessible::Description),
+             description);
+  }
+
+  // Escape closes the field and leaves the view alone; a text that matches nothing says so and
+  // Enter then moves nothing.
+  void escapeAndNoMatchMoveNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("escape") << "tycho" << int(Qt::Key_Escape) << "Tycho, crater, 85 km";
+    QTest::newRow("no match") << "qqzzxx" << int(Qt::Key_Return) << "No feature named “qqzzxx”";
+    QTest::newRow("symbols only") << "☃𝄞" << int(Qt::Key_Return) << "No feature named “☃𝄞”";
+  }
+  void escapeAndNoMatchMoveNothing() {
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, listed);
+    const WindowWithFeatures form;
+    kestrune::FeatureFinder* finder = FindWith(form, text);
+    QCOMPARE(Listed(*finder).value(0), listed);
+    QTest::keyClick(finder->Field(), static_cast<Qt::Key>(key));
+    QCOMPARE(View(*form), QPoint(1000, 200));
+    QVERIFY(OverlayIsEmpty(*form));
+    QCOMPARE(finder->isVisible(), key != Qt::Key_Escape);
+  }
+
+  // The field takes at most 100 characters; what it holds never crashes a search.
+  void longAndOddTexts() {
+    const WindowWithFeatures form;
+    kestrune::FeatureFinder* finder = FindWith(form, QString(150, QLatin1Char('a')));
+    QCOMPARE(finder->Field()->text().size(), 100);
+    finder->Field()->setText(QStringLiteral("\u0000\uFFFF\u200B ł"));
+    finder->Field()->clear();
+    QCOMPARE(finder->List()->count(), 0);
+    QTest::keyClick(finder->Field(), Qt::Key_Return);
+    QCOMPARE(View(*form), QPoint(1000, 200));
+  }
+
+  // In Polish the field speaks Polish, and Polish names come first: "morze" lists seas.
+  void polishInterface() {
+    const WindowWithFeatures form;
+    form->ApplyLanguage(kestrune::Language::Polish);
+    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("morze"));
+    QCOMPARE(finder->Field()->placeholderText(), QString("Znajdź obiekt"));
+    QCOMPARE(finder->Field()->accessibleName(), QString("Znajdź obiekt"));
+    QCOMPARE(finder->List()->accessibleName(), QString("Pasujące obiekty"));
+    const QStringList rows = Listed(*finder);
+    QCOMPARE(rows.size(), 12);
+    for (const QString& row : rows) {
+      QVERIFY2(row.startsWith(QStringLiteral("Morze ")) && row.contains(QStringLiteral(", morze")),
+               qPrintable(row));
+    }
+  }
+
+  // Nothing opens while the information dialog keeps the map from responding; / opens the field
+  // only with the pointer over the map.
+  void whenTheFieldOpens() {
+    const WindowWithFeatures gated(QSize(730, 560), false);
+    QTest::keyClick(gated.form.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(gated.features.Finding().Finder(), nullptr);
+
+    const WindowWithFeatures form;
+    PointAtClient(*form, QPoint(100, 300));  // the control column
+    QTest::keyClick(form.form.get(), Qt::Key_Slash);
+    QVERIFY(form.features.Finding().Finder() == nullptr ||
+            !form.features.Finding().Finder()->isVisible());
+    PointAtClient(*form, QPoint(400, 300));  // the map
+    QTest::keyClick(form.form.get(), Qt::Key_Slash);
+    QVERIFY(form.features.Finding().Finder() != nullptr &&
+            form.features.Finding().Finder()->isVisible());
+  }
+
+  // A pointer at rest over a crater names it; where no disk holds the place, nothing is named.
+  void restingPointerNamesTheFeature_data() {
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << false << "Tycho, crater, 85 km";
+    QTest::newRow("Polish") << true << "Tycho, krater, 85 km";
+  }
+  void restingPointerNamesTheFeature() {
+    QFETCH(bool, polish);
+    QFETCH(QString, name);
+    const WindowWithFeatures form;
+    if (polish) {
+      form->ApplyLanguage(kestrune::Language::Polish);
+    }
+    SetView(*form, QPoint(1625, 1231));
+    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
+    QTRY_COMPARE(QToolTip::text(), name);
+    // Where no feature's disk holds the place, the name goes and none comes back.
+    const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
+    QPoint bare(1625, 1231);
+    while (locator.FeatureAt(form->Map().MapYToLatitude(bare.y()),
+                             form->Map().MapXToLongitude(bare.x())) != nullptr) {
+      bare += QPoint(1, 1);
+    }
+    QVERIFY2(bare.x() < 1625 + 500, "no place without a feature in the panel");
+    PointAtMapPixel(*form, bare);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QTest::qWait(700);
+    QVERIFY(!QToolTip::isVisible());
+  }
+};
+
+KESTRUNE_WINDOW_TEST_MAIN(FeatureFindingTest)
+#include "test_feature_finding.moc"
