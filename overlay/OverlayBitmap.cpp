@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "resources/EmbeddedResources.h"
-#include "resources/LargeImage.h"
+#include "resources/ZeroedImage.h"
 
 namespace kestrune {
 

@@ -8,7 +8,7 @@
 #include "program/CommandLine.h"
 #include "program/ProgramWindows.h"
 #include "resources/EmbeddedMaps.h"
-#include "resources/FirstMapPrefetch.h"
+#include "resources/MapDecoding.h"
 
 namespace {
 

@@ -8,7 +8,8 @@ namespace kestrune {
 
 // The feature index compiled into the program: every feature of the IAU gazetteer of lunar
 // features, each with the names the program's catalogs give it, and the catalog's Apollo
-// landing sites. Made by scripts/make-feature-index.py (resources/features/PROVENANCE.md).
+// landing sites. Generated at build time by scripts/make-feature-index.py from the gazetteer table
+// and the catalogs (resources/features/PROVENANCE.md), and compiled in as constant tables.
 std::span<const IndexedFeature> EmbeddedFeatureIndex();
 
 }  // namespace kestrune

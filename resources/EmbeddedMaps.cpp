@@ -1,7 +1,7 @@
 #include "resources/EmbeddedMaps.h"
 
 #include "resources/EmbeddedResources.h"
-#include "resources/FirstMapPrefetch.h"
+#include "resources/MapDecoding.h"
 
 namespace kestrune {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "resources/JpegStrips.h"
-#include "resources/LargeImage.h"
+#include "resources/ZeroedImage.h"
 
 namespace kestrune {
 

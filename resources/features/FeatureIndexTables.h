@@ -26,7 +26,8 @@ struct FeatureIndexTables {
   const std::span<const FeatureIndexRecord> records;
 };
 
-// Defined by the generated features/FeatureIndexData.cpp.
+// Defined by FeatureIndexData.cpp, which scripts/make-feature-index.py generates into the build
+// folder when the program is built.
 FeatureIndexTables GeneratedFeatureIndexTables();
 
 }  // namespace kestrune

@@ -6,10 +6,10 @@
 #include "geometry/MapFrame.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/EmbeddedResources.h"
-#include "resources/FirstMapPrefetch.h"
 #include "resources/JpegDecoder.h"
 #include "resources/JpegStrips.h"
-#include "resources/LargeImage.h"
+#include "resources/MapDecoding.h"
+#include "resources/ZeroedImage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "resources/FirstMapPrefetch.h"
+#include "resources/MapDecoding.h"
 
 #include <algorithm>
 #include <future>

@@ -1,4 +1,4 @@
-#include "resources/LargeImage.h"
+#include "resources/ZeroedImage.h"
 
 #include <sys/mman.h>
 

@@ -6,8 +6,9 @@
 
 namespace kestrune {
 
-// Start-up: the map shown first is decoded on other threads while the application, its font and
-// its windows are being set up, so that the first frame does not wait for the whole decoding.
+// Decoding the embedded maps for display. At start-up the map shown first is decoded on other
+// threads while the application, its font and its windows are being set up, so that the first
+// frame does not wait for the whole decoding.
 
 // Starts decoding the map in the background. Called once, first thing in the program.
 void StartDecodingFirstMap(QByteArrayView jpeg);
