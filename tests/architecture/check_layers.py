@@ -4,8 +4,9 @@
     check_layers.py ROOT
 
 Every folder of the program is a library that may include and link only the folders below it:
-geometry <- astronomy, catalog <- resources <- overlay <- controls <- dialog, mainwindow
-<- program (mainwindow/layout depends on geometry alone, and only mainwindow uses it). The
+geometry <- astronomy, catalog <- planner, resources <- overlay <- controls <- dialog, mainwindow
+<- program (mainwindow/layout depends on geometry alone, and only mainwindow uses it; the planner
+stands on geometry, astronomy and catalog, and only mainwindow and program use it). The
 check reads every #include "..." of every source file and every target_link_libraries of the
 folders' CMakeLists.txt, and fails on an include or a link that goes up or sideways, and on an
 include of a project header that does not name its folder. Prints each fault with its file and
@@ -20,14 +21,15 @@ BELOW = {
     "geometry": set(),
     "astronomy": {"geometry"},
     "catalog": {"geometry"},
+    "planner": {"geometry", "astronomy", "catalog"},
     "resources": {"geometry", "catalog"},
     "overlay": {"geometry", "catalog", "resources"},
     "controls": {"geometry", "catalog", "resources", "overlay"},
     "mainwindow/layout": {"geometry"},
     "dialog": {"geometry", "catalog", "resources", "overlay", "controls"},
-    "mainwindow": {"geometry", "astronomy", "catalog", "resources", "overlay", "controls",
-                   "mainwindow/layout"},
-    "program": {"geometry", "astronomy", "catalog", "resources", "overlay", "controls",
+    "mainwindow": {"geometry", "astronomy", "catalog", "planner", "resources", "overlay",
+                   "controls", "mainwindow/layout"},
+    "program": {"geometry", "astronomy", "catalog", "planner", "resources", "overlay", "controls",
                 "mainwindow/layout", "dialog", "mainwindow"},
 }
 # The library each folder builds.
@@ -35,6 +37,7 @@ LIBRARIES = {
     "kestrune_geometry": "geometry",
     "kestrune_astronomy": "astronomy",
     "kestrune_catalog": "catalog",
+    "kestrune_planner": "planner",
     "kestrune_resources": "resources",
     "kestrune_overlay": "overlay",
     "kestrune_controls": "controls",
