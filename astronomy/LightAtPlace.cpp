@@ -13,6 +13,11 @@ namespace kestrune {
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kSubsolarEastwardMaxRateDegPerHour = 0.511;
+constexpr double kSubsolarNorthwardMaxRateDegPerHour = 0.002;
+constexpr double kSunLatitudeMaxDeg = 1.6;
+// The bound is rounded up by this share.
+constexpr double kRateBoundMargin = 1.02;
 
 // The instant at which the Sun's centre has crossed the horizon into daylight (`toDay`) or into
 // night after `from`, at most `searchSeconds` later.
@@ -20,10 +25,10 @@ std::optional<std::int64_t> NextHorizonCrossing(double latitudeDeg, double longi
                                                 std::int64_t from, std::int64_t searchSeconds,
                                                 bool toDay) {
   const std::int64_t until = std::min(from + searchSeconds, kEndOfSupportedUnixSeconds - 1);
+  const double maxRateDegPerHour = SunAltitudeMaxRateDegPerHour(latitudeDeg);
   const ConditionProbe sunUp = [=](std::int64_t instant) {
     const double altitudeDeg = SunOverPlaceAt(latitudeDeg, longitudeDeg, instant).altitudeDeg;
-    return ConditionState{altitudeDeg >= 0.0,
-                          SecondsKeptOnSide(altitudeDeg, kSunOverMoonMaxRateDegPerHour)};
+    return ConditionState{altitudeDeg >= 0.0, SecondsKeptOnSide(altitudeDeg, maxRateDegPerHour)};
   };
   // Already on the wanted side, the first crossing leads away from it and the second back.
   const int crossings = sunUp(from).holds == toDay ? 2 : 1;
@@ -52,6 +57,17 @@ SunInLocalSky SunOverPlace(double latitudeDeg, double longitudeDeg, const Subsol
     azimuthDeg = 0.0;
   }
   return SunInLocalSky{SunElevationDeg(latitudeDeg, longitudeDeg, sun), azimuthDeg};
+}
+
+double SunAltitudeMaxRateDegPerHour(double latitudeDeg) {
+  const double fromEquatorDeg = std::abs(latitudeDeg);
+  double eastwardRate = kSubsolarEastwardMaxRateDegPerHour;
+  if (fromEquatorDeg > kSunLatitudeMaxDeg) {
+    eastwardRate =
+        std::min(eastwardRate, eastwardRate * std::cos(fromEquatorDeg * kRadPerDeg) /
+                                   std::sin((fromEquatorDeg - kSunLatitudeMaxDeg) * kRadPerDeg));
+  }
+  return (eastwardRate + kSubsolarNorthwardMaxRateDegPerHour) * kRateBoundMargin;
 }
 
 SunInLocalSky SunOverPlaceAt(double latitudeDeg, double longitudeDeg, std::int64_t unixSecondsUtc) {

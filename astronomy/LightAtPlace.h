@@ -32,11 +32,17 @@ SunInLocalSky SunOverPlace(double latitudeDeg, double longitudeDeg, const Subsol
 // (astronomy/SubsolarPoint.h), whose computation is most of the cost (about 10 microseconds).
 SunInLocalSky SunOverPlaceAt(double latitudeDeg, double longitudeDeg, std::int64_t unixSecondsUtc);
 
-// No place sees the Sun's altitude change faster: the subsolar point crosses the Moon at
-// 12.19 degrees a day (0.508 an hour, the Moon's sidereal rotation less the heliocentric motion
-// of the Earth and Moon; the Moon's monthly path about the Earth changes it by under 1 percent),
-// and an altitude cannot change faster than the distance from the subsolar point.
-inline constexpr double kSunOverMoonMaxRateDegPerHour = 0.52;
+// How fast the Sun's altitude can change at a place, degrees an hour. The altitude is 90 degrees
+// less the distance d from the subsolar point, which moves east at w cos(latSun) along its
+// parallel, w = 0.511 degree an hour at most (the Moon's sidereal rotation, 13.176 degrees a day,
+// less the heliocentric motion of the Earth and Moon, 0.986 +- 0.033, and +- 0.034 from the
+// Moon's monthly path about the Earth), and north or south by less than 0.002 degree an hour
+// (1.55 degrees over the 173-day half of the eclipse year). By the sine rule of the triangle pole -
+// subsolar point - place the eastward motion changes d at most by w cos(lat) / sin(d), and
+// sin(d) = cos(altitude) is at least sin(|lat| - 1.6) where the Sun can climb no higher than
+// 90 - |lat| + 1.6. So the bound is min(w, w cos(lat) / sin(|lat| - 1.6)) + 0.002 (w above 45
+// degrees of latitude, a tenth of it at 84 degrees), rounded up to keep a margin.
+double SunAltitudeMaxRateDegPerHour(double latitudeDeg);
 
 // A lunar day at one place lasts a synodic month, 29.53 days, give or take hours: a search this
 // long finds the next sunrise or sunset of any place where the Sun rises and sets every lunar day.
@@ -53,7 +59,7 @@ inline constexpr std::int64_t kLunarSunSearchSeconds = 31 * 86400;
 // Sun grazing the horizon within a few hundredths of a degree gives near a pole, may be missed.
 //
 // Method: NextConditionChange (astronomy/StateChange.h) on the Sun's altitude, stepping by
-// |altitude| / kSunOverMoonMaxRateDegPerHour and bisecting the bracket; the instant returned is
+// |altitude| / SunAltitudeMaxRateDegPerHour and bisecting the bracket; the instant returned is
 // within 30 seconds after the crossing of the model (SunOverPlaceAt). Cost: some 20 to 40
 // evaluations of the Sun's position per crossing (under a millisecond), more where the Sun grazes
 // the horizon for days near a pole (at worst one a minute: about 45,000, half a second, a month).

@@ -54,7 +54,7 @@ AltitudeCurve SunOverFeatureCurve(double latitudeDeg, double longitudeDeg) {
   return AltitudeCurve{[latitudeDeg, longitudeDeg](std::int64_t instant) {
                          return SunOverPlaceAt(latitudeDeg, longitudeDeg, instant).altitudeDeg;
                        },
-                       kSunOverMoonMaxRateDegPerHour};
+                       SunAltitudeMaxRateDegPerHour(latitudeDeg)};
 }
 
 std::optional<std::string> ThresholdsRefusal(const ObservingThresholds& thresholds) {

@@ -26,8 +26,9 @@ struct ObservingAltitudes {
 };
 
 // The Sun's altitude over a place on the Moon (astronomy/LightAtPlace.h) as an altitude curve,
-// for instants that IsSupportedInstant (astronomy/TimeScales.h) accepts. About 10 microseconds an
-// evaluation.
+// with the place's own rate bound (SunAltitudeMaxRateDegPerHour: half a degree an hour near the
+// equator, a tenth of that at 84 degrees of latitude), for instants that IsSupportedInstant
+// (astronomy/TimeScales.h) accepts. About 10 microseconds an evaluation.
 AltitudeCurve SunOverFeatureCurve(double latitudeDeg, double longitudeDeg);
 
 // A bound for the Moon's and the Sun's altitude over an observer on the Earth: the Earth turns
@@ -103,10 +104,12 @@ struct ObservingPlan {
 // pins down. Each end lies within 30 seconds after the true one, for curves that keep to their
 // rate bounds; windows and gaps shorter than a minute may be missed.
 //
-// Cost: for a 90-day plan of a feature with the realistic bounds above, a few hundred probes,
-// each evaluating the three altitudes once (bench/bench_planner.cpp counts them); with the Sun's
-// position over the Moon at 10 microseconds the search takes a few milliseconds, and the
-// astronomy plugged in for the observer's altitudes adds its own cost per probe.
+// Cost: a probe evaluates each of the three altitudes once. A 90-day plan with the realistic rate
+// bounds above takes some 500 to 900 probes for features away from the poles and about 1,600 for
+// one near a pole, where the Sun stays low over it all month and the observer's sky alone opens
+// and closes the windows (bench/bench_planner.cpp counts them). With the Sun over the feature at
+// 10 microseconds that part costs 5 to 16 ms; the observer's altitudes add their own cost times
+// the number of probes (at 40 microseconds for both, 64 ms near a pole).
 ObservingPlan FindObservingWindows(const ObservingAltitudes& altitudes,
                                    const ObservingThresholds& thresholds,
                                    std::int64_t fromUnixSeconds, int days);

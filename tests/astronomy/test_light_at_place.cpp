@@ -162,6 +162,40 @@ class LightAtPlaceTest : public QObject {
     QVERIFY(kestrune::SunOverPlace(0.0, 180.0, sun).IsNight());
   }
 
+  // The altitude's change over ten minutes, every ten minutes of a lunar day, stays within the
+  // bound the searches step by, and comes near it: a loose bound would only cost probes, a tight
+  // one would step over sunrises.
+  void altitudeRateBound_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<qint64>("from");
+    QTest::newRow("equator") << 0.0 << 10.0 << qint64{1798761600};
+    QTest::newRow("45 south") << -45.0 << -60.0 << qint64{1801234567};
+    QTest::newRow("70 north") << 70.0 << 120.0 << qint64{1798761600};
+    QTest::newRow("Amundsen, 84 south") << -84.44 << 82.91 << qint64{kSunFarSouth};
+    QTest::newRow("89.67 north, Sun's latitude changing fastest")
+        << 89.67 << 0.0 << qint64{kSunFarSouth - 86 * kDaySeconds};
+  }
+  void altitudeRateBound() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(qint64, from);
+    constexpr std::int64_t kStepSeconds = 600;
+    const double boundDegPerHour = kestrune::SunAltitudeMaxRateDegPerHour(latitude);
+    double fastestDegPerHour = 0.0;
+    double previous = kestrune::SunOverPlaceAt(latitude, longitude, from).altitudeDeg;
+    for (std::int64_t t = from + kStepSeconds; t <= from + 30 * kDaySeconds; t += kStepSeconds) {
+      const double altitude = kestrune::SunOverPlaceAt(latitude, longitude, t).altitudeDeg;
+      fastestDegPerHour =
+          std::max(fastestDegPerHour, std::abs(altitude - previous) * 3600.0 / kStepSeconds);
+      previous = altitude;
+    }
+    const QByteArray rates = "fastest " + QByteArray::number(fastestDegPerHour, 'g', 6) +
+                             ", bound " + QByteArray::number(boundDegPerHour, 'g', 6);
+    QVERIFY2(fastestDegPerHour <= boundDegPerHour, rates.constData());
+    QVERIFY2(fastestDegPerHour >= 0.5 * boundDegPerHour, rates.constData());
+  }
+
   // Whatever the Sun does at the start (up or down), the next sunrise and sunset are the first
   // crossings of the horizon upwards and downwards that a minute-by-minute scan finds.
   void nextSunriseAndSunset_data() {
