@@ -52,11 +52,12 @@ inline constexpr std::int64_t kLunarSunSearchSeconds = 31 * 86400;
 // the place after the instant, searched up to `searchSeconds` ahead; the search stops at the end
 // of the supported instants (astronomy/TimeScales.h), where the start must be.
 //
-// nullopt when there is none within the search: near the poles, where the Sun's selenographic
-// latitude (within 1.6 degrees of the equator, over the 173-day half of the eclipse year) keeps
-// it above or below the horizon for weeks or months, and within about 1.6 degrees of a pole the
-// Sun may stay up or down for whole lunar days. A day or night shorter than a minute, which only a
-// Sun grazing the horizon within a few hundredths of a degree gives near a pole, may be missed.
+// nullopt when there is none within the search. That happens only near the poles: the Sun's
+// selenographic latitude swings between about -1.6 and +1.6 degrees over the eclipse year (346.6
+// days), so within 1.6 degrees of a pole the Sun stays above or below the horizon for months, and
+// a little farther out its daily circle may keep clear of the horizon for a lunar day or more. A
+// day or night shorter than a minute, which only a Sun barely grazing the horizon near a pole
+// gives, may be missed.
 //
 // Method: NextConditionChange (astronomy/StateChange.h) on the Sun's altitude, stepping by
 // |altitude| / SunAltitudeMaxRateDegPerHour and bisecting the bracket; the instant returned is

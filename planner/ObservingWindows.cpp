@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "astronomy/LightAtPlace.h"
 #include "astronomy/StateChange.h"
@@ -106,6 +107,19 @@ ObservingPlan FindObservingWindows(const ObservingAltitudes& altitudes,
         "the plan's period reaches outside the years 1900 to 2100, where the positions of the Sun "
         "and the Moon are known well enough";
     return plan;
+  }
+
+  const std::pair<const char*, const AltitudeCurve*> curves[] = {
+      {"the Sun over the feature", &altitudes.sunOverFeature},
+      {"the Moon over the observer", &altitudes.moonAtObserver},
+      {"the Sun over the observer", &altitudes.sunAtObserver}};
+  for (const auto& [name, curve] : curves) {
+    if (!curve->altitudeDeg || !(curve->maxRateDegPerHour > 0.0)) {
+      plan.refusal = std::string("the altitude of ") + name +
+                     " needs a function and a positive bound on its rate, which the search's "
+                     "steps rely on";
+      return plan;
+    }
   }
 
   const ConditionProbe everyThresholdMet = [&](std::int64_t instant) {

@@ -13,7 +13,7 @@ namespace kestrune {
 // an altitude that changes faster than its bound may have a window or a gap stepped over.
 struct AltitudeCurve {
   std::function<double(std::int64_t unixSecondsUtc)> altitudeDeg;
-  double maxRateDegPerHour = 0.0;
+  double maxRateDegPerHour = 0.0;  // positive
 };
 
 // The Sun over a lunar feature and the Moon and Sun over the observer's horizon. The planner
@@ -92,9 +92,10 @@ struct ObservingPlan {
 // The windows within [from, from + days days) in which the Sun stands between the lowest and the
 // highest altitude over the feature, the Moon at least at its lowest altitude over the observer's
 // horizon and the Sun at least its depression below it. A window open at either end of the period
-// is cut there. Refused, with ThresholdsRefusal's message or one naming the period, for thresholds
-// out of their ranges, a number of days outside kPlanShortestDays to kPlanLongestDays, or a
-// period reaching outside the supported instants (astronomy/TimeScales.h).
+// is cut there. Refused, with ThresholdsRefusal's message or one naming the period or the curve,
+// for thresholds out of their ranges, a number of days outside kPlanShortestDays to
+// kPlanLongestDays, a period reaching outside the supported instants (astronomy/TimeScales.h), or
+// a curve without a function or a positive rate bound.
 //
 // Method: NextConditionChange (astronomy/StateChange.h) on "every threshold met". At each probed
 // instant every altitude's margin to its threshold, divided by its rate bound, says how long it
@@ -108,7 +109,7 @@ struct ObservingPlan {
 // bounds above takes some 500 to 900 probes for features away from the poles and about 1,600 for
 // one near a pole, where the Sun stays low over it all month and the observer's sky alone opens
 // and closes the windows (bench/bench_planner.cpp counts them). With the Sun over the feature at
-// 10 microseconds that part costs 5 to 16 ms; the observer's altitudes add their own cost times
+// 10 microseconds that share costs 5 to 16 ms; the observer's altitudes add their own cost times
 // the number of probes (at 40 microseconds for both, 64 ms near a pole).
 ObservingPlan FindObservingWindows(const ObservingAltitudes& altitudes,
                                    const ObservingThresholds& thresholds,

@@ -290,6 +290,23 @@ class ObservingWindowsTest : public QObject {
       QVERIFY(plan.windows.empty());
     }
   }
+
+  // A curve the search cannot step along is refused, not searched with steps of a year.
+  void curvesWithoutRateOrFunction() {
+    AltitudeCurve noRate = kMoonAtObserver.Curve();
+    noRate.maxRateDegPerHour = 0.0;
+    const kestrune::ObservingPlan withoutRate = kestrune::FindObservingWindows(
+        {kMoonAtObserver.Curve(), noRate, kSunAtObserver.Curve()}, {}, kStart, 90);
+    QCOMPARE(withoutRate.refusal,
+             std::string("the altitude of the Moon over the observer needs a function and a "
+                         "positive bound on its rate, which the search's steps rely on"));
+    const kestrune::ObservingPlan withoutFunction = kestrune::FindObservingWindows(
+        {kMoonAtObserver.Curve(), kMoonAtObserver.Curve(), AltitudeCurve{{}, 15.0}}, {}, kStart,
+        90);
+    QCOMPARE(withoutFunction.refusal,
+             std::string("the altitude of the Sun over the observer needs a function and a "
+                         "positive bound on its rate, which the search's steps rely on"));
+  }
 };
 
 QTEST_APPLESS_MAIN(ObservingWindowsTest)
