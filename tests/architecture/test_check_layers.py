@@ -22,6 +22,8 @@ class CheckLayersTest(unittest.TestCase):
             'which mainwindow/ is not below',
             'dialog/Sideways.cpp:3: #include "mainwindow/TForm1State.h" reaches from dialog/ to '
             'mainwindow/, which is not below it',
+            'planner/Sideways.h:3: #include "resources/FeatureIndex.h" reaches from planner/ to '
+            'resources/, which is not below it',
             'overlay/Upward.cpp:3: #include "mainwindow/TForm1.h" reaches from overlay/ to '
             'mainwindow/, which is not below it',
         ]))

@@ -1,0 +1,3 @@
+#pragma once
+// The planner stands beside the resources, not above them.
+#include "resources/FeatureIndex.h"
