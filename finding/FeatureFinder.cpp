@@ -1,5 +1,6 @@
 #include "finding/FeatureFinder.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,26 @@ namespace {
 constexpr int kFinderWidthPx = 280;
 constexpr QPoint kFinderCornerPx{4, 4};  // in the panel
 
+// Closes the finder at a press of a mouse button on any widget outside it.
+class OutsidePressWatch : public QObject {
+ public:
+  explicit OutsidePressWatch(FeatureFinder& finder) : QObject(&finder), finder_(finder) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      auto* pressed = static_cast<QWidget*>(watched);
+      if (pressed != &finder_ && !finder_.isAncestorOf(pressed)) {
+        finder_.Close();
+      }
+    }
+    return false;
+  }
+
+ private:
+  FeatureFinder& finder_;
+};
+
 QString ListedText(const FeatureMatch& match, Language language) {
   return QString::fromStdString(FeatureDescription(*match.feature, match.name, language));
 }
@@ -22,7 +43,11 @@ QString ListedText(const FeatureMatch& match, Language language) {
 }  // namespace
 
 FeatureFinder::FeatureFinder(QWidget* panel, const FeatureSearchIndex& index)
-    : QFrame(panel), index_(index), field_(new QLineEdit(this)), list_(new QListWidget(this)) {
+    : QFrame(panel),
+      index_(index),
+      field_(new QLineEdit(this)),
+      list_(new QListWidget(this)),
+      outsidePresses_(new OutsidePressWatch(*this)) {
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
@@ -53,9 +78,12 @@ void FeatureFinder::Open(Language language) {
   show();
   raise();
   field_->setFocus();
+  // Watches the presses of the whole application while open, as a pop-up would.
+  QApplication::instance()->installEventFilter(outsidePresses_);
 }
 
 void FeatureFinder::Close() {
+  QApplication::instance()->removeEventFilter(outsidePresses_);
   hide();
   field_->clear();
 }

@@ -15,7 +15,9 @@ namespace kestrune {
 // The search field that finds a named feature: a small box over the top-left corner of the map
 // panel with a text field and, under it, up to 12 features whose names hold the text, listed as
 // the user types (case and diacritics ignored). Enter or a click chooses a feature; Up and Down
-// move through the list; Escape closes the box. A text that matches nothing says so in the list.
+// move through the list; Escape closes the box, and so does a press of a mouse button anywhere
+// outside it, as with a pop-up, so that the keys go back to the window (the press itself still
+// does what it does there). A text that matches nothing says so in the list.
 class FeatureFinder : public QFrame {
   Q_OBJECT
 
@@ -28,6 +30,7 @@ class FeatureFinder : public QFrame {
 
   // Shows the box with an empty field that has the focus, in the interface language.
   void Open(Language language);
+  // Hides the box and empties the field; the focus moves on to the window.
   void Close();
 
   QLineEdit* Field() const { return field_; }
@@ -49,6 +52,7 @@ class FeatureFinder : public QFrame {
   Language language_ = Language::English;
   QLineEdit* field_;
   QListWidget* list_;
+  QObject* outsidePresses_;  // watches the application's presses while the box is open
   std::vector<FeatureMatch> matches_;
 };
 

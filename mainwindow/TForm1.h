@@ -91,7 +91,8 @@ struct TForm1Controls {
 // The main window: the map panel with its scroll bars and the control column. The controls are
 // named as in the window design and laid out in fixed pixels; the handlers keep the window within
 // its size limits, pan the map, switch resolutions, follow the pointer, pick points, measure the
-// distance between two of them, draw the grid and the catalogs, and clear the overlay.
+// distance between two of them, draw the grid and the catalogs, and clear the overlay. Features
+// over the map see the window only through View().
 class TForm1 : public QWidget {
   Q_OBJECT
 

@@ -1,7 +1,9 @@
 // Finding a named feature from the keyboard, and naming the feature under a resting pointer.
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "sunlight/Sunlight.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
 
@@ -218,6 +221,50 @@ class FeatureFindingTest : public QObject {
     QTRY_VERIFY(!QToolTip::isVisible());
     QTest::qWait(700);
     QVERIFY(!QToolTip::isVisible());
+  }
+
+  // A press of a mouse button outside the open field closes it, as a pop-up closes, and the keys
+  // go back to the window: a click on the map picks the point and Ctrl+C copies it, L switches
+  // sunlight; a click on a control of the column leaves no list on the screen.
+  void pressOutsideClosesTheField_data() {
+    QTest::addColumn<bool>("onTheMap");
+    QTest::newRow("the map") << true;
+    QTest::newRow("a resolution button") << false;
+  }
+  void pressOutsideClosesTheField() {
+    QFETCH(bool, onTheMap);
+    const WindowWithFeatures form;
+    PointAtMapPixel(*form, QPoint(1200, 400));
+    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("kop"));
+    QVERIFY(finder->isVisible() && finder->List()->isVisible());
+    if (onTheMap) {
+      QTest::mouseClick(form->Controls().Image5, Qt::LeftButton, {},
+                        form->Controls().Image5->mapFrom(form->Controls().Panel1,
+                                                         QPoint(200, 200)));
+    } else {
+      QTest::mouseClick(form->Controls().RadioButton2, Qt::LeftButton);
+      QCOMPARE(form->Map().MapWidth, 2000);
+    }
+    QVERIFY(!finder->isVisible());
+    QVERIFY(!finder->Field()->hasFocus());
+    QVERIFY(finder->Field()->text().isEmpty());
+    if (onTheMap) {
+      QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+      QTest::keyClick(form.form.get(), Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("54°0'0\" N 72°0'0\" W"));
+    }
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QCOMPARE(form.features.SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Now);
+    QVERIFY(finder->Field()->text().isEmpty());
+  }
+
+  // A press inside the open box (its field, its list) keeps it open.
+  void pressInsideKeepsTheField() {
+    const WindowWithFeatures form;
+    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("tycho"));
+    QTest::mouseClick(finder->Field(), Qt::LeftButton);
+    QVERIFY(finder->isVisible());
+    QCOMPARE(finder->Field()->text(), QString("tycho"));
   }
 };
 
