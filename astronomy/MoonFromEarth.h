@@ -77,11 +77,15 @@ struct MoonView {
 // azimuth take the hour angle and the geodetic latitude (eraHd2ae), then refraction; the
 // parallactic angle is Meeus's formula 14.1 (eraHd2pa).
 //
-// Accuracy: right ascension and declination within a few arcseconds of the ephemeris, 10 km in
-// distance; libration and axis angle within 0.02 degree (the rotation model); altitude within
-// 0.01 degree apart from the weather's refraction. Before the present the Delta T model adds about
-// 0.005 degree per second of its error to the hour angle.
-// Takes about 25 microseconds.
+// Accuracy, against J. Meeus's worked examples 47.a, 48.a and 53.a and against his methods on the
+// full lunar theory ELP 2000-82B (libnova) at places and instants over 1900-2100: right ascension
+// and declination within 0.003 degree, distance within 10 km; altitude and azimuth within 0.003
+// degree before refraction, whose real value near the horizon varies by several arcminutes with
+// the weather; libration within 0.03 degree and axis within 0.01 degree of Meeus's physical
+// ephemeris (the difference is that ephemeris's own error, see SubsolarPoint.h); phase angle
+// within 0.01 degree. Times after the present add the uncertainty of Delta T: a minute of it turns
+// the sky by 0.25 degree about the pole.
+// Takes about 20 microseconds.
 MoonView ObserveMoon(std::int64_t unixSecondsUtc, const ObserverPlace& place);
 
 // The same for an instant given as a Julian Day of TT; UT is taken as TT less Delta T.

@@ -26,9 +26,10 @@ struct LunarPhaseInstant {
 // bisected to the second (astronomy/SignChange.h).
 //
 // Accuracy: the Moon moves about 30 arcseconds a minute against the Sun, so the ephemerides'
-// arcseconds put the instants within 20 seconds of those of J. Meeus's chapter 49 (about 2 s on
-// his theory's terms) before the present; after it the uncertainty of Delta T adds to the UTC
-// instants. Takes about 0.2 milliseconds a month.
+// arcseconds put the instants within 30 seconds of the same definition on libnova's VSOP87 and
+// full ELP 2000-82B over 1900-2100 (3 seconds from J. Meeus's example 49.a); times after the
+// present add the uncertainty of Delta T.
+// Takes about 8 milliseconds a year.
 std::vector<LunarPhaseInstant> LunarPhasesBetween(std::int64_t beginUnixSeconds,
                                                   std::int64_t endUnixSeconds);
 

@@ -42,12 +42,13 @@ struct MoonDayEvents {
 // keeps short appearances near the polar circles. The altitude and hour angle are those of
 // astronomy/MoonFromEarth.h's ephemerides and sidereal time.
 //
-// Accuracy: within a few seconds of the model; against the exact positions the ephemeris and the
-// Delta T model add a few seconds (more after the present, by the growing uncertainty of Delta T),
-// and the refraction of the real atmosphere at the horizon, which varies by several arcminutes,
-// makes real rise and set times uncertain by a minute or more. The height of the place is ignored
-// (almanac convention: a sea horizon would bring the rise earlier).
-// Takes about 1 millisecond a day.
+// Accuracy: within a few seconds of a scan at 10 second steps of the same definition on libnova's
+// full lunar theory (under 10 s for a Moon that only grazes the horizon); times after the present
+// add the uncertainty of Delta T. The refraction of the real atmosphere at the horizon, which
+// varies by several arcminutes, makes real rise and set times uncertain by a minute or more. The
+// height of the place is ignored (the almanac convention; a sea horizon seen from a height would
+// bring the rise earlier).
+// Takes about 0.6 milliseconds a day.
 std::vector<MoonDayEvents> MoonRiseTransitSet(const GeodeticPlace& place,
                                               std::span<const LocalDay> days);
 

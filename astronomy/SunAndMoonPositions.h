@@ -18,8 +18,8 @@ struct SunAndMoonPositions {
 // julianDayTt: Julian Day of TT (TT stands in for TDB: they differ by under 2 ms).
 SunAndMoonPositions SunAndMoonAt(double julianDayTt);
 
-// The Moon about the Earth alone (eraMoon98), the same as SunAndMoonAt's moonGeocentric at about
-// half the cost.
+// The Moon about the Earth alone (eraMoon98), the same as SunAndMoonAt's moonGeocentric without
+// the planetary theory's fifth of the cost.
 void MoonGeocentricAt(double julianDayTt, double (&positionAndVelocity)[2][3]);
 
 // Unit vector (ICRF axes) of the apparent direction of the Sun seen from a body whose heliocentric

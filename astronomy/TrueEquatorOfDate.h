@@ -14,7 +14,7 @@ namespace kestrune {
 // angle (eraGst06), with UTC taken for UT1 (under 0.9 s, so under 14 arcseconds of rotation).
 // Polar motion (under 0.5 arcsecond) is left out. Places on the Earth come from their geodetic
 // coordinates on the WGS84 ellipsoid (eraGd2gc).
-// Takes about 3 microseconds.
+// Takes about 5 microseconds.
 class TrueEquatorOfDate {
  public:
   // Julian Days of UT1 (or UTC) and of TT for the same instant.
