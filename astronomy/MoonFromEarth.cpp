@@ -19,8 +19,6 @@ namespace {
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kKmPerAu = ERFA_DAU / 1000.0;
-// WGS84 equatorial radius in au, for the horizontal parallax.
-constexpr double kEarthEquatorialRadiusAu = 6378137.0 / ERFA_DAU;
 
 double Degrees(double radians) {
   return radians / kRadPerDeg;
@@ -149,14 +147,13 @@ MoonView Observe(double julianDayUt, double julianDayTt, const ObserverPlace& pl
 
   MoonView view{
       .moon = moon,
-      .horizontalParallaxDeg =
-          Degrees(std::asin(kEarthEquatorialRadiusAu / eraPm(moonGeocentricOfDate))),
+      .horizontalParallaxDeg = HorizontalParallaxDeg(eraPm(moonGeocentricOfDate)),
       .libration = SubObserverPointOf(orientation, moonIcrf),
       .axisPositionAngleDeg = PositionAngleDeg(moon, EquatorialPlaceOf(poleOfDate)),
       .phaseAngleDeg = Degrees(phaseAngleRad),
       .illuminatedFraction = (1.0 + std::cos(phaseAngleRad)) / 2.0,
       .brightLimbPositionAngleDeg = PositionAngleDeg(moon, sun),
-      .sun = SunSelenographicPositionAtJulianDayTt(julianDayTt),
+      .sun = SunSelenographicPositionFrom(positions, orientation),
       .local = std::nullopt,
   };
   if (place.Surface()) {

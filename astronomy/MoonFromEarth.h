@@ -34,9 +34,10 @@ struct LocalSky {
   HorizonPlace moon;
   // The Moon's altitude without refraction.
   double moonTrueAltitudeDeg;
-  // The angle at the Moon from the direction of the celestial north pole to that of the zenith,
-  // positive when the zenith lies east of north (J. Meeus, chapter 14): turning the celestial
-  // north of the disc by it puts the zenith up.
+  // The position angle of the zenith at the Moon: the angle from the direction of the celestial
+  // north pole to that of the zenith, positive when the zenith lies east of north, as west of the
+  // meridian (J. Meeus, chapter 14). Turning a picture of the sky as seen (celestial north up, east
+  // to the left) clockwise by it puts the zenith up.
   double parallacticAngleDeg;
   HorizonPlace sun;
 };
@@ -85,7 +86,7 @@ struct MoonView {
 // ephemeris (the difference is that ephemeris's own error, see SubsolarPoint.h); phase angle
 // within 0.01 degree. Times after the present add the uncertainty of Delta T: a minute of it turns
 // the sky by 0.25 degree about the pole.
-// Takes about 20 microseconds.
+// Takes about 15 microseconds.
 MoonView ObserveMoon(std::int64_t unixSecondsUtc, const ObserverPlace& place);
 
 // The same for an instant given as a Julian Day of TT; UT is taken as TT less Delta T.

@@ -15,7 +15,7 @@ struct LunarPhaseInstant {
 };
 
 // The principal phases within the half-open interval [begin, end) of Unix seconds of UTC, in time
-// order; the part of the interval outside the supported instants (astronomy/TimeScales.h) is left
+// order; instants of the interval outside the supported ones (astronomy/TimeScales.h) are left
 // out.
 //
 // Method: the difference of the geocentric ecliptic longitudes of the Moon and the apparent Sun

@@ -1,7 +1,6 @@
 #include "astronomy/MoonRiseSet.h"
 
 #include <erfa.h>
-#include <erfam.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +16,6 @@ namespace kestrune {
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kEarthEquatorialRadiusAu = 6378137.0 / ERFA_DAU;
 // Meeus's h0 for the Moon: its parallax and semidiameter as multiples of the horizontal parallax,
 // and the standard refraction at the horizon.
 constexpr double kParallaxLessSemidiameter = 0.7275;
@@ -57,10 +55,8 @@ class MoonAtPlace {
         std::sin(latitudeRad_) * std::sin(declinationRad) +
         std::cos(latitudeRad_) * std::cos(declinationRad) * std::cos(hourAngleRad);
     const double altitudeDeg = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / kRadPerDeg;
-    const double horizontalParallaxDeg =
-        std::asin(kEarthEquatorialRadiusAu / distanceAu) / kRadPerDeg;
     const double horizonDeg =
-        kParallaxLessSemidiameter * horizontalParallaxDeg - kHorizonRefractionDeg;
+        kParallaxLessSemidiameter * HorizontalParallaxDeg(distanceAu) - kHorizonRefractionDeg;
     return {altitudeDeg - horizonDeg, hourAngleRad};
   }
 

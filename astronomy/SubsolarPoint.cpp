@@ -5,8 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "astronomy/MoonOrientation.h"
-#include "astronomy/SunAndMoonPositions.h"
 #include "astronomy/TimeScales.h"
 
 namespace kestrune {
@@ -40,10 +38,15 @@ double SubsolarPoint::ColongitudeDeg() const {
 }
 
 SubsolarPoint SunSelenographicPositionAtJulianDayTt(double julianDayTt) {
+  return SunSelenographicPositionFrom(SunAndMoonAt(julianDayTt), MoonOrientation(julianDayTt));
+}
+
+SubsolarPoint SunSelenographicPositionFrom(const SunAndMoonPositions& positions,
+                                           const MoonOrientation& orientation) {
   double sunIcrf[3];
-  ApparentSunDirectionFrom(SunAndMoonAt(julianDayTt).moonHeliocentric, sunIcrf);
+  ApparentSunDirectionFrom(positions.moonHeliocentric, sunIcrf);
   double sunBody[3];
-  MoonOrientation(julianDayTt).IcrfToBody(sunIcrf, sunBody);
+  orientation.IcrfToBody(sunIcrf, sunBody);
   double longitudeRad = 0.0;
   double latitudeRad = 0.0;
   eraC2s(sunBody, &longitudeRad, &latitudeRad);

@@ -3,6 +3,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace kestrune {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kJ2000JulianDay = 2451545.0;
+constexpr double kEarthEquatorialRadiusM = 6378137.0;
 
 }  // namespace
 
@@ -56,6 +58,10 @@ void TrueEquatorOfDate::PlacePosition(const GeodeticPlace& place, double (&ofDat
   double terrestrialAu[3];
   eraSxp(1.0 / ERFA_DAU, terrestrialM, terrestrialAu);
   eraRxp(earthRotation, terrestrialAu, ofDate);
+}
+
+double HorizontalParallaxDeg(double geocentricDistanceAu) {
+  return std::asin(kEarthEquatorialRadiusM / ERFA_DAU / geocentricDistanceAu) / kRadPerDeg;
 }
 
 }  // namespace kestrune

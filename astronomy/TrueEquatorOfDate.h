@@ -35,4 +35,8 @@ class TrueEquatorOfDate {
   double apparentSiderealTimeRad_;
 };
 
+// Equatorial horizontal parallax of a body at a distance (au) from the Earth's centre: the angle
+// the WGS84 equatorial radius subtends there, degrees.
+double HorizontalParallaxDeg(double geocentricDistanceAu);
+
 }  // namespace kestrune

@@ -234,7 +234,7 @@ class MoonRiseSetTest : public QObject {
   }
 
   // Days outside the supported instants have nothing; a day that straddles the end is searched
-  // in its supported part.
+  // where its instants are supported.
   void daysOutsideTheSupportedInstants() {
     const kestrune::GeodeticPlace place =
         std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(0.0, 0.0, 0.0));
