@@ -22,7 +22,7 @@ constexpr double kParallaxLessSemidiameter = 0.7275;
 constexpr double kHorizonRefractionDeg = 0.5667;
 constexpr std::int64_t kSampleSeconds = 3600;
 // The golden-section search for a grazing extremum stops at this width; the altitude near an
-// extremum changes by under 10^-5 degree within it.
+// extremum changes by under 10^-4 degree within it.
 constexpr std::int64_t kExtremumWidthSeconds = 30;
 
 // The Moon seen from the place at an instant: its geocentric altitude above h0, and its hour

@@ -48,7 +48,7 @@ struct MoonDayEvents {
 // varies by several arcminutes, makes real rise and set times uncertain by a minute or more. The
 // height of the place is ignored (the almanac convention; a sea horizon seen from a height would
 // bring the rise earlier).
-// Takes about 0.6 milliseconds a day.
+// Takes about 0.4 milliseconds a day.
 std::vector<MoonDayEvents> MoonRiseTransitSet(const GeodeticPlace& place,
                                               std::span<const LocalDay> days);
 
