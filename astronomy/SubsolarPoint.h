@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "astronomy/MoonOrientation.h"
+#include "astronomy/SunAndMoonPositions.h"
+
 namespace kestrune {
 
 // The point of the Moon where the Sun stands in the zenith, in selenographic coordinates of the
@@ -52,5 +55,10 @@ SubsolarPoint SunSelenographicPosition(std::int64_t unixSecondsUtc);
 
 // The same for an instant given as a Julian Day of Terrestrial Time (a Julian Ephemeris Day).
 SubsolarPoint SunSelenographicPositionAtJulianDayTt(double julianDayTt);
+
+// The same from the positions and the Moon's orientation at the instant, for a caller that has
+// them already.
+SubsolarPoint SunSelenographicPositionFrom(const SunAndMoonPositions& positions,
+                                           const MoonOrientation& orientation);
 
 }  // namespace kestrune

@@ -1,14 +1,19 @@
-// Speed of the astronomy library: the Sun's selenographic position, and shading the map's visible
-// panel for day, twilight and night.
+// Speed of the astronomy library: the Sun's selenographic position, shading the map's visible
+// panel for day, twilight and night, the Moon seen from a place, its rising and setting for a month
+// and its phases for a year.
 //
 //   build/bench/bench_astronomy
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 #include "astronomy/ColumnShading.h"
+#include "astronomy/MoonFromEarth.h"
+#include "astronomy/MoonPhases.h"
+#include "astronomy/MoonRiseSet.h"
 #include "astronomy/SubsolarPoint.h"
 #include "geometry/MapFrame.h"
 
@@ -63,6 +68,49 @@ void ColumnData4000(benchmark::State& state) {
   }
 }
 BENCHMARK(ColumnData4000)->Unit(benchmark::kMicrosecond);
+
+kestrune::GeodeticPlace Warsaw() {
+  return std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(52.23, 21.01, 100.0));
+}
+
+// Everything the Moon's view needs for one instant and one place: apparent and topocentric place,
+// libration, axis, phase, the Sun's colongitude, altitude and azimuth of the Moon and the Sun.
+void MoonSeenFromPlace(benchmark::State& state) {
+  const kestrune::ObserverPlace place = Warsaw();
+  std::int64_t instant = 1'700'000'000;
+  for (auto _ : state) {
+    const kestrune::MoonView view = kestrune::ObserveMoon(instant, place);
+    benchmark::DoNotOptimize(view);
+    instant += 90'001;
+  }
+}
+BENCHMARK(MoonSeenFromPlace)->Unit(benchmark::kMicrosecond);
+
+// Rise, transit and set for the 30 local days (UTC+1) of a month.
+void MoonRiseSetMonth(benchmark::State& state) {
+  const kestrune::GeodeticPlace place = Warsaw();
+  constexpr std::int64_t kSecondsPerDay = 86'400;
+  std::vector<kestrune::LocalDay> days;
+  for (std::int64_t day = 0; day < 30; ++day) {
+    const std::int64_t begin = 1'764'543'600 + day * kSecondsPerDay;
+    days.push_back({begin, begin + kSecondsPerDay});
+  }
+  for (auto _ : state) {
+    const std::vector<kestrune::MoonDayEvents> events = kestrune::MoonRiseTransitSet(place, days);
+    benchmark::DoNotOptimize(events.data());
+  }
+}
+BENCHMARK(MoonRiseSetMonth)->Unit(benchmark::kMillisecond);
+
+// The principal phases of a year.
+void MoonPhasesYear(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::vector<kestrune::LunarPhaseInstant> phases =
+        kestrune::LunarPhasesBetween(1'767'225'600, 1'798'761'600);
+    benchmark::DoNotOptimize(phases.data());
+  }
+}
+BENCHMARK(MoonPhasesYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
