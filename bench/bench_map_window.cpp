@@ -28,6 +28,7 @@
 #include "overlay/SelenographicGrid.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/JpegDecoder.h"
+#include "resources/SideBySide.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void DecodeMap(benchmark::State& state) {
                  " decoder(s)");
 }
 BENCHMARK(DecodeMap)
-    ->ArgsProduct({{0, 1, 2}, {1, kestrune::DecodersForThisMachine()}})
+    ->ArgsProduct({{0, 1, 2}, {1, kestrune::ThreadsForThisMachine()}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
