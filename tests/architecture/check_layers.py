@@ -5,7 +5,8 @@
 
 Every folder of the program is a library that may include and link only the folders below it:
 geometry <- astronomy, catalog <- resources <- overlay <- controls <- dialog, mainwindow
-<- program (mainwindow/layout depends on geometry alone, and only mainwindow uses it). The
+<- program (mainwindow/layout depends on geometry alone, and only mainwindow uses it; fromearth
+depends on geometry, astronomy and resources, and only mainwindow and program use it). The
 check reads every #include "..." of every source file and every target_link_libraries of the
 folders' CMakeLists.txt, and fails on an include or a link that goes up or sideways, and on an
 include of a project header that does not name its folder. Prints each fault with its file and
@@ -22,13 +23,14 @@ BELOW = {
     "catalog": {"geometry"},
     "resources": {"geometry", "catalog"},
     "overlay": {"geometry", "catalog", "resources"},
+    "fromearth": {"geometry", "astronomy", "catalog", "resources"},
     "controls": {"geometry", "catalog", "resources", "overlay"},
     "mainwindow/layout": {"geometry"},
     "dialog": {"geometry", "catalog", "resources", "overlay", "controls"},
-    "mainwindow": {"geometry", "astronomy", "catalog", "resources", "overlay", "controls",
-                   "mainwindow/layout"},
-    "program": {"geometry", "astronomy", "catalog", "resources", "overlay", "controls",
-                "mainwindow/layout", "dialog", "mainwindow"},
+    "mainwindow": {"geometry", "astronomy", "catalog", "resources", "overlay", "fromearth",
+                   "controls", "mainwindow/layout"},
+    "program": {"geometry", "astronomy", "catalog", "resources", "overlay", "fromearth",
+                "controls", "mainwindow/layout", "dialog", "mainwindow"},
 }
 # The library each folder builds.
 LIBRARIES = {
@@ -37,6 +39,7 @@ LIBRARIES = {
     "kestrune_catalog": "catalog",
     "kestrune_resources": "resources",
     "kestrune_overlay": "overlay",
+    "kestrune_fromearth": "fromearth",
     "kestrune_controls": "controls",
     "kestrune_window_layout": "mainwindow/layout",
     "kestrune_dialog": "dialog",
