@@ -37,13 +37,16 @@ DiskCanvas CanvasWithMargin(int sizePx, int marginPx = kDiskMarginPx);
 // place, rounded to 1/256.
 //
 // Method: the place's unit vector is x Right + y Down + sqrt(1 - x^2 - y^2) TowardsObserver
-// (geometry/OrthographicDisk.h), a linear step along the row plus a square root, with no sine or
-// cosine per pixel; longitude and latitude come from a series arctangent (fromearth/
-// SeriesArcTangent.h, 1e-12 radian), so a pixel may differ from the exact inverse projection
-// only for a place within about 1e-9 of a map pixel's width of that pixel's edge. The Sun's
-// elevation is the dot product with its direction; an arcsine is taken only in the twilight band.
-// The rows are drawn in bands of 8, shared out in turn between `threads` threads
-// (resources/SideBySide.h). Cost: see bench/README.md (bench_moon_disk).
+// (geometry/OrthographicDisk.h), worked out in double precision: a linear step along the row and
+// a square root, with no sine or cosine per pixel. Longitude and latitude then come from a series
+// arctangent in single precision (fromearth/SeriesArcTangent.h), in a loop the compiler
+// vectorizes, so a pixel may differ from the exact inverse projection only for a place within
+// about 0.002 of a map pixel's width of that pixel's edge (some 1e-7 radian). The Sun's elevation
+// is the dot product with its direction; an arcsine is taken only in the twilight band. The rows
+// are drawn in bands of 16, shared out in turn between `threads` threads (resources/
+// SideBySide.h), and each band in blocks of 64 columns, whose map pixels stay in the cache.
+// Cost: a 1000-pixel disk from the 4000 x 2000 map, some 779,000 pixels on the Moon, takes about
+// 15 ms of one core (bench/README.md, bench_moon_disk).
 void DrawMoonDisk(const QImage& map, const OrthographicDisk& disk,
                   const std::optional<SubsolarPoint>& sun, const DiskCanvas& canvas, int threads,
                   QImage& picture);
