@@ -42,6 +42,11 @@ struct SunShade {
   double nightToSine = -2.0;
 };
 
+std::array<float, 3> SinglePrecision(const MoonVector& vector) {
+  return {static_cast<float>(vector[0]), static_cast<float>(vector[1]),
+          static_cast<float>(vector[2])};
+}
+
 // What one row of the picture needs, worked out for its pixels on the Moon.
 struct RowPlaces {
   std::vector<std::int32_t> mapColumn;
@@ -139,15 +144,18 @@ class DiskPainter {
   // Pixels [begin, end) of row j.
   void DrawSegment(int j, const RowSpan& span, int begin, int end, RowPlaces& places) const {
     FindPlaces(span.y, span.restSquared, begin, end, places);
-    std::uint32_t* line = picture_ + j * pictureWordsPerLine_;
-    for (int i = begin; i < end; ++i) {
-      const auto k = static_cast<std::size_t>(i - begin);
-      const std::uint32_t pixel =
-          map_.pixels[places.mapRow[k] * map_.wordsPerLine + places.mapColumn[k]];
-      const std::uint32_t multiplier = places.multiplier[k] == kTwilightMark
-                                           ? TwilightMultiplier(places.sunSine[k])
-                                           : places.multiplier[k];
-      line[i] = ScaledPixel(pixel, multiplier);
+    const auto count = static_cast<std::size_t>(end - begin);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (places.multiplier[k] == kTwilightMark) {
+        places.multiplier[k] = TwilightMultiplier(places.sunSine[k]);
+      }
+    }
+    const std::uint32_t* const map = map_.pixels;
+    const std::ptrdiff_t wordsPerLine = map_.wordsPerLine;
+    std::uint32_t* const segment = picture_ + j * pictureWordsPerLine_ + begin;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::uint32_t pixel = map[places.mapRow[k] * wordsPerLine + places.mapColumn[k]];
+      segment[k] = ScaledPixel(pixel, places.multiplier[k]);
     }
   }
 
@@ -159,9 +167,10 @@ class DiskPainter {
   // error of a few 1e-7 radian, a few 1e-4 of a pixel of the 4000 x 2000 map.
   void FindPlaces(double y, double restSquared, int begin, int end, RowPlaces& places) const {
     const SeriesArcTangent arcTangent = arcTangent_;
-    const MoonVector right = right_;
-    const MoonVector towards = towards_;
-    const MoonVector rowPoint{y * down_[0], y * down_[1], y * down_[2]};
+    const std::array<float, 3> right = SinglePrecision(right_);
+    const std::array<float, 3> towards = SinglePrecision(towards_);
+    const std::array<float, 3> rowPoint =
+        SinglePrecision({y * down_[0], y * down_[1], y * down_[2]});
     const SunShade sun = sun_;
     const std::uint32_t dayMultiplier = ShadeMultiplier(kDayShadeFactor);
     const std::uint32_t nightMultiplier = ShadeMultiplier(kNightShadeFactor);
@@ -173,9 +182,7 @@ class DiskPainter {
     const auto rowsPerRad = static_cast<float>(map_.height / std::numbers::pi);
     const auto halfWidth = static_cast<float>(map_.width / 2.0);
     const auto halfHeight = static_cast<float>(map_.height / 2.0);
-    const std::array<float, 3> sunDirection{static_cast<float>(sun.direction[0]),
-                                            static_cast<float>(sun.direction[1]),
-                                            static_cast<float>(sun.direction[2])};
+    const std::array<float, 3> sunDirection = SinglePrecision(sun.direction);
     const auto dayFromSine = static_cast<float>(sun.dayFromSine);
     const auto nightToSine = static_cast<float>(sun.nightToSine);
     std::int32_t* const mapColumn = places.mapColumn.data();
@@ -184,10 +191,11 @@ class DiskPainter {
     std::uint32_t* const multiplier = places.multiplier.data();
     for (int i = begin; i < end; ++i) {
       const double x = (i + 0.5 - centrePx) * radiiPerPx;
-      const double depth = std::sqrt(std::max(restSquared - x * x, 0.0));
-      const auto px = static_cast<float>(x * right[0] + rowPoint[0] + depth * towards[0]);
-      const auto py = static_cast<float>(x * right[1] + rowPoint[1] + depth * towards[1]);
-      const auto pz = static_cast<float>(x * right[2] + rowPoint[2] + depth * towards[2]);
+      const float depth = std::sqrt(static_cast<float>(std::max(restSquared - x * x, 0.0)));
+      const auto singleX = static_cast<float>(x);
+      const float px = singleX * right[0] + rowPoint[0] + depth * towards[0];
+      const float py = singleX * right[1] + rowPoint[1] + depth * towards[1];
+      const float pz = singleX * right[2] + rowPoint[2] + depth * towards[2];
       const float longitudeRad = arcTangent.Of(py, px);
       const float latitudeRad = arcTangent.Of(pz, std::sqrt(px * px + py * py));
       // Both are at least 0 (up to a rounding that truncation takes to 0).
