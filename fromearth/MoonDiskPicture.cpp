@@ -47,7 +47,8 @@ std::array<float, 3> SinglePrecision(const MoonVector& vector) {
           static_cast<float>(vector[2])};
 }
 
-// What one row of the picture needs, worked out for its pixels on the Moon.
+// What a segment of a row (at most kBlockColumns pixels on the Moon) needs, worked out for its
+// pixels.
 struct RowPlaces {
   std::vector<std::int32_t> mapColumn;
   std::vector<std::int32_t> mapRow;

@@ -34,7 +34,8 @@ DiskCanvas CanvasWithMargin(int sizePx, int marginPx = kDiskMarginPx);
 // / 180), longitude 180 wrapping to column 0 and latitude -90 kept on the last row), black
 // (0xff000000) outside it. With a Sun, the pixel is then darkened exactly as the shaded map is
 // (astronomy/ColumnShading.h, PixelShade.h): by ShadeFactor(SunElevationDeg(lat, lon)) of its
-// place, rounded to 1/256.
+// place, rounded to 1/256 (in the twilight band the elevation comes from single precision, so
+// that a factor may round to the neighbouring step).
 //
 // Method: the place's unit vector is x Right + y Down + sqrt(1 - x^2 - y^2) TowardsObserver
 // (geometry/OrthographicDisk.h), worked out in double precision: a linear step along the row and
