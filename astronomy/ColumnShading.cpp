@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "astronomy/PixelShade.h"
 #include "astronomy/SunlightGeometry.h"
 
 namespace kestrune {
@@ -13,23 +14,9 @@ namespace {
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kHalfCircleDeg = 180.0;
 constexpr double kQuarterCircleDeg = 90.0;
-// Pixel words are scaled by an integer multiplier in 1/256 steps.
-constexpr double kMultiplierScale = 256.0;
 // Rows shaded together: the taller the band, the more columns are night throughout it, the
 // shorter, the fewer columns its top and bottom cross a boundary of.
 constexpr std::int32_t kBandRows = 64;
-
-std::uint32_t ShadeMultiplier(double factor) {
-  return static_cast<std::uint32_t>(std::lround(factor * kMultiplierScale));
-}
-
-// Scales red, green and blue of a 0xAARRGGBB word by multiplier / 256 (multiplier <= 256),
-// red and blue together in one product.
-std::uint32_t ScaledPixel(std::uint32_t pixel, std::uint32_t multiplier) {
-  const std::uint32_t redBlue = (((pixel & 0x00ff00ffu) * multiplier) >> 8) & 0x00ff00ffu;
-  const std::uint32_t green = (((pixel & 0x0000ff00u) * multiplier) >> 8) & 0x0000ff00u;
-  return (pixel & 0xff000000u) | redBlue | green;
-}
 
 }  // namespace
 

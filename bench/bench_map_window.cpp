@@ -29,6 +29,7 @@
 #include "program/MapFeatures.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/JpegDecoder.h"
+#include "resources/SideBySide.h"
 #include "sunlight/Sunlight.h"
 
 namespace {
@@ -50,7 +51,7 @@ void DecodeMap(benchmark::State& state) {
                  " decoder(s)");
 }
 BENCHMARK(DecodeMap)
-    ->ArgsProduct({{0, 1, 2}, {1, kestrune::DecodersForThisMachine()}})
+    ->ArgsProduct({{0, 1, 2}, {1, kestrune::ThreadsForThisMachine()}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -3,10 +3,10 @@
 #include <turbojpeg.h>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "resources/JpegStrips.h"
+#include "resources/SideBySide.h"
 #include "resources/ZeroedImage.h"
 
 namespace kestrune {
@@ -70,10 +70,6 @@ QSize PictureSize(QByteArrayView jpeg, QString* error) {
 
 }  // namespace
 
-int DecodersForThisMachine() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
   QString error;
   const QSize size = PictureSize(jpeg, &error);
@@ -98,19 +94,14 @@ DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
   // Taken once here: QImage's non-const accessors must not run on several threads at once.
   uchar* const bits = image.bits();
   const qsizetype bytesPerLine = image.bytesPerLine();
-  const auto decodeStrip = [&](std::size_t strip) {
-    const int firstRow = starts[strip];
-    const int endRow = strip + 1 < starts.size() ? starts[strip + 1] : layout->blockRows;
+  const auto decodeStrip = [&](int strip) {
+    const auto index = static_cast<std::size_t>(strip);
+    const int firstRow = starts[index];
+    const int endRow = index + 1 < starts.size() ? starts[index + 1] : layout->blockRows;
     const QByteArray stripFile = JpegStrip(jpeg, *layout, firstRow, endRow);
-    errors[strip] = DecodeInto(stripFile, bits + firstRow * 8 * bytesPerLine, bytesPerLine);
+    errors[index] = DecodeInto(stripFile, bits + firstRow * 8 * bytesPerLine, bytesPerLine);
   };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t strip = 1; strip < starts.size(); ++strip) {
-      helpers.emplace_back(decodeStrip, strip);
-    }
-    decodeStrip(0);
-  }
+  RunSideBySide(static_cast<int>(starts.size()), decodeStrip);
   for (const QString& stripError : errors) {
     if (!stripError.isEmpty()) {
       return {QImage(), stripError};

@@ -21,7 +21,4 @@ struct DecodedPicture {
 // decoded whole.
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders = 1);
 
-// One decoder for each processor core.
-int DecodersForThisMachine();
-
 }  // namespace kestrune

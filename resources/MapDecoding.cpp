@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <future>
 
+#include "resources/SideBySide.h"
+
 namespace kestrune {
 
 namespace {
@@ -23,7 +25,7 @@ void StartDecodingFirstMap(QByteArrayView jpeg) {
   Prefetch& prefetch = FirstMap();
   prefetch.bytes = jpeg.data();
   // One core is left to the main thread, which sets up the application meanwhile.
-  const int decoders = std::max(1, DecodersForThisMachine() - 1);
+  const int decoders = std::max(1, ThreadsForThisMachine() - 1);
   prefetch.result =
       std::async(std::launch::async, [jpeg, decoders] { return DecodeJpeg(jpeg, decoders); });
 }
@@ -33,7 +35,7 @@ DecodedPicture DecodeMap(QByteArrayView jpeg) {
   if (prefetch.result.valid() && prefetch.bytes == jpeg.data()) {
     return prefetch.result.get();
   }
-  return DecodeJpeg(jpeg, DecodersForThisMachine());
+  return DecodeJpeg(jpeg, ThreadsForThisMachine());
 }
 
 }  // namespace kestrune

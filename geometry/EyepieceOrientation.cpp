@@ -1,0 +1,41 @@
+#include "geometry/EyepieceOrientation.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kestrune {
+
+namespace {
+
+constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kHalfCircleDeg = 180.0;
+constexpr double kQuarterCircleDeg = 90.0;
+
+// Counter-clockwise from up on the drawing, degrees, of a position angle in the sky.
+double DrawingAngleDeg(const EyepieceOrientation& orientation, const SkyAngles& angles,
+                       double positionAngleDeg) {
+  const double upDeg = orientation.up == DrawingUp::kZenith ? angles.parallacticAngleDeg : 0.0;
+  const double side = orientation.mirrored ? -1.0 : 1.0;
+  return side * (positionAngleDeg - upDeg) + (orientation.turnedHalfCircle ? kHalfCircleDeg : 0.0);
+}
+
+DiskPoint EdgePoint(double drawingAngleDeg) {
+  const double angleRad = drawingAngleDeg * kRadPerDeg;
+  return {-std::sin(angleRad), -std::cos(angleRad)};
+}
+
+}  // namespace
+
+DiskTurn TurnOnDrawing(const EyepieceOrientation& orientation, const SkyAngles& angles) {
+  return {DrawingAngleDeg(orientation, angles, angles.axisAngleDeg), orientation.mirrored};
+}
+
+SkyDirections SkyDirectionsOnDrawing(const EyepieceOrientation& orientation,
+                                     const SkyAngles& angles) {
+  const auto at = [&](double positionAngleDeg) {
+    return EdgePoint(DrawingAngleDeg(orientation, angles, positionAngleDeg));
+  };
+  return {at(0.0), at(kQuarterCircleDeg), at(kHalfCircleDeg), at(3.0 * kQuarterCircleDeg)};
+}
+
+}  // namespace kestrune
