@@ -5,6 +5,7 @@
 
 #include "controls/ProgramVersion.h"
 #include "program/IsoInstant.h"
+#include "program/QuotedArgument.h"
 
 namespace kestrune {
 
@@ -41,16 +42,17 @@ QString AskForVersion(Reading& reading, const std::optional<QString>&) {
   return {};
 }
 
-QString InstantProblem(const QString& value, IsoInstantReading::Problem problem) {
+QString InstantProblem(const QString& text, IsoInstantReading::Problem problem) {
+  const QString value = QuotedArgument(text);
   switch (problem) {
     case IsoInstantReading::Problem::NoZone:
       return QStringLiteral(
-                 "--sunlight: '%1' has no zone: end it with Z for UTC or with the offset from "
+                 "--sunlight: %1 has no zone: end it with Z for UTC or with the offset from "
                  "UTC, such as +01:00.")
           .arg(value);
     case IsoInstantReading::Problem::OutOfRange:
       return QStringLiteral(
-                 "--sunlight: '%1' lies outside the years 1900 to 2100 (UTC) for which the Sun's "
+                 "--sunlight: %1 lies outside the years 1900 to 2100 (UTC) for which the Sun's "
                  "position is computed.")
           .arg(value);
     case IsoInstantReading::Problem::Malformed:
@@ -58,7 +60,7 @@ QString InstantProblem(const QString& value, IsoInstantReading::Problem problem)
       break;
   }
   return QStringLiteral(
-             "--sunlight: '%1' is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
+             "--sunlight: %1 is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
              "2026-12-17T01:00:00+01:00.")
       .arg(value);
 }
@@ -188,17 +190,17 @@ qsizetype ReadOption(const QStringList& arguments, qsizetype index, Reading& rea
   QString problem;
   if (const ProgramOption* option = ProgramOptionSpelt(split.spelling)) {
     problem = split.value && option->value == OptionValue::None
-                  ? QStringLiteral("'%1' takes no value.").arg(split.spelling)
+                  ? QStringLiteral("%1 takes no value.").arg(QuotedArgument(split.spelling))
                   : option->apply(reading, split.value);
   } else if (const ToolkitOption* toolkit = ToolkitOptionSpelt(split)) {
     const bool valueInNextWord = !split.value && toolkit->value != ToolkitValue::None;
     if (valueInNextWord && index + 1 == arguments.size()) {
-      problem = QStringLiteral("'%1' needs a value after it.").arg(word);
+      problem = QStringLiteral("%1 needs a value after it.").arg(QuotedArgument(word));
     } else if (valueInNextWord) {
       ++index;
     }
   } else {
-    problem = QStringLiteral("Unknown option '%1'.").arg(word);
+    problem = QStringLiteral("Unknown option %1.").arg(QuotedArgument(word));
   }
   if (reading.refusal.isEmpty()) {
     reading.refusal = problem;
@@ -218,8 +220,8 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     } else if (!optionsEnded && word.size() > 1 && word.startsWith(QLatin1Char('-'))) {
       i = ReadOption(arguments, i, reading);
     } else if (reading.refusal.isEmpty()) {
-      reading.refusal =
-          QStringLiteral("Kestrune reads no files: unexpected argument '%1'.").arg(word);
+      reading.refusal = QStringLiteral("Kestrune reads no files: unexpected argument %1.")
+                            .arg(QuotedArgument(word));
     }
   }
   if (reading.help) {

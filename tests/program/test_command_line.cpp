@@ -100,6 +100,43 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // A refusal quotes the word with what a terminal would act on or hide escaped, and cuts it
+  // after 60 shown characters, never inside an escape.
+  void quotedWords_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("quoted");
+    const QString a58(58, QLatin1Char('a'));
+    QTest::newRow("line break and terminal escape") << "--x\n\x1b[2J\x1b]0;title\x07"
+                                                    << R"('--x\n\x1b[2J\x1b]0;title\x07')";
+    QTest::newRow("tab, carriage return, DEL, C1 control")
+        << QString::fromUtf8("--x\t\r\x7f\u009b1m") << R"('--x\t\r\x7f\x9b1m')";
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("--x\u202egnp.exe") << R"('--x\u202egnp.exe')";
+    QTest::newRow("line separator") << QString::fromUtf8("--x\u2028y") << R"('--x\u2028y')";
+    QTest::newRow("lone surrogate") << QString("--x") + QChar(0xD800) + "y"
+                                    << R"('--x\ud800y')";
+    QTest::newRow("backslash") << R"(--x\n)"
+                               << R"('--x\\n')";
+    QTest::newRow("letters of other alphabets unchanged")
+        << QString::fromUtf8("--Šafařík-Луна-🌕") << QString::fromUtf8("'--Šafařík-Луна-🌕'");
+    QTest::newRow("60 characters") << "--" + a58 << "'--" + a58 + "'";
+    QTest::newRow("61 characters") << "--" + a58 + "b" << QString::fromUtf8("'--") + a58 + "…'";
+    QTest::newRow("an escape is not cut") << "--" + a58.left(57) + "\n"
+                                          << QString::fromUtf8("'--") + a58.left(57) + "…'";
+    QTest::newRow("100,000 characters")
+        << "--" + QString(100'000, QLatin1Char('a')) << QString::fromUtf8("'--") + a58 + "…'";
+    QTest::newRow("60 characters beyond the first plane")
+        << "--" + QString::fromUtf8("🌕").repeated(58)
+        << "'--" + QString::fromUtf8("🌕").repeated(58) + "'";
+  }
+  void quotedWords() {
+    QFETCH(QString, word);
+    QFETCH(QString, quoted);
+    const CommandLineRequest request = kestrune::ReadCommandLine({"kestrune", word});
+    QCOMPARE(request.action, Action::Refuse);
+    QCOMPARE(request.text, "Unknown option " + quoted + ".");
+  }
+
   // --sunlight alone is the Sun of now; --sunlight=INSTANT takes an ISO 8601 instant with its
   // zone, from the first second of 1900 to the last of 2100 in UTC.
   void sunlight_data() {
@@ -224,6 +261,12 @@ class CommandLineTest : public QObject {
     QTest::newRow("toolkit option and a file")
         << QStringList{"-platform", "offscreen", "moon.jpg"} << 2 << ""
         << "unexpected argument 'moon.jpg'";
+    QTest::newRow("a terminal escape in an instant")
+        << QStringList{"--sunlight=\x1b[2J\x1b[31m"} << 2 << ""
+        << R"(kestrune: --sunlight: '\x1b[2J\x1b[31m' is not an ISO 8601 instant)";
+    QTest::newRow("a file of 100,000 characters")
+        << QStringList{QString(100'000, QLatin1Char('m'))} << 2 << ""
+        << QString::fromUtf8("unexpected argument '") + QString(60, QLatin1Char('m')) + "…'.";
   }
   void theProgramAnswers() {
     QFETCH(QStringList, arguments);
@@ -240,6 +283,13 @@ class CommandLineTest : public QObject {
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(standardOut.contains(out), qPrintable(standardOut));
     QVERIFY2(standardError.contains(error), qPrintable(standardError));
+    // What reaches the terminal is lines of plain text, none of them long.
+    for (const QString& line : standardError.split(QLatin1Char('\n'))) {
+      QVERIFY2(line.size() <= 240, qPrintable(line.left(240)));
+      for (const QChar c : line) {
+        QVERIFY2(c.isPrint(), qPrintable(line));
+      }
+    }
   }
 
   // The toolkit's options reach QApplication untouched: without a display, -platform offscreen
