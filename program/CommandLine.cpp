@@ -45,6 +45,21 @@ QString AskForVersion(Reading& reading, const std::optional<QString>&) {
 QString InstantProblem(const QString& text, IsoInstantReading::Problem problem) {
   const QString value = QuotedArgument(text);
   switch (problem) {
+    case IsoInstantReading::Problem::Blank:
+      return QStringLiteral(
+                 "--sunlight: %1 has a blank or a line break before or after it: give the instant "
+                 "alone.")
+          .arg(value);
+    case IsoInstantReading::Problem::LongYear:
+      return QStringLiteral(
+                 "--sunlight: %1 has a year of more than four digits: the Sun's position is "
+                 "computed for the years 1900 to 2100.")
+          .arg(value);
+    case IsoInstantReading::Problem::LeapSecond:
+      return QStringLiteral(
+                 "--sunlight: %1 is a leap second (second 60), which the program's clock does "
+                 "not count: give the second before it or the one after.")
+          .arg(value);
     case IsoInstantReading::Problem::NoZone:
       return QStringLiteral(
                  "--sunlight: %1 has no zone: end it with Z for UTC or with the offset from "

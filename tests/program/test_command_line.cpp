@@ -194,11 +194,33 @@ class CommandLineTest : public QObject {
     refuse("no such month", "2026-13-01T00:00:00Z", malformed);
     refuse("hour 24", "2026-12-17T24:00:00Z", malformed);
     refuse("minute 60", "2026-12-17T12:60:00Z", malformed);
-    refuse("leap second", "2016-12-31T23:59:60Z", malformed);
+    refuse("second 61", "2016-12-31T23:59:61Z", malformed);
     refuse("offset beyond 18 hours", "2026-12-17T00:00:00+19:00", malformed);
     refuse("blank for T", "2026-12-17 00:00:00Z", malformed);
     refuse("two-digit year", "26-12-17T00:00:00Z", malformed);
     refuse("trailing text", "2026-12-17T00:00:00Z tomorrow", malformed);
+    // The instant alone: a line break after it is refused as a blank is.
+    const char* blank = "has a blank or a line break before or after it: give the instant alone.";
+    refuse("a blank after", "2026-12-17T00:00:00Z ", blank);
+    refuse("a blank before", " 2026-12-17T00:00:00Z", blank);
+    refuse("a no-break space after", "2026-12-17T00:00:00Z\u00a0", blank);
+    QTest::newRow("a line break after")
+        << QStringList{"--sunlight=2026-12-17T00:00:00Z\n"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << QStringLiteral(R"(--sunlight: '2026-12-17T00:00:00Z\n' )") + blank;
+    QTest::newRow("a line break before a zone")
+        << QStringList{"--sunlight=2026-12-17T00:00:00\nZ"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << R"(--sunlight: '2026-12-17T00:00:00\nZ' is not an ISO 8601 instant)";
+    const char* leapSecond =
+        "is a leap second (second 60), which the program's clock does not count: give the second "
+        "before it or the one after.";
+    refuse("leap second", "2016-12-31T23:59:60Z", leapSecond);
+    refuse("leap second with an offset", "2017-01-01T05:29:60+05:30", leapSecond);
+    const char* longYear =
+        "has a year of more than four digits: the Sun's position is computed for the years 1900 "
+        "to 2100.";
+    refuse("five-digit year", "12026-12-17T00:00:00Z", longYear);
+    refuse("2026 with a leading zero", "02026-12-17T00:00:00Z", longYear);
+    refuse("a year of 30 digits", "999999999999999999999999999999-01-01T00:00:00Z", longYear);
     QTest::newRow("instant as a separate argument")
         << QStringList{"--sunlight", "2026-12-17T00:00:00Z"} << Action::Refuse << Sunlight::Off
         << qint64(0) << "unexpected argument '2026-12-17T00:00:00Z'";
