@@ -166,6 +166,15 @@ class CommandLineTest : public QObject {
     run("lower case, fraction dropped", {"--sunlight=2026-12-17t00:00:00.999z"},
         Sunlight::AtInstant, december17);
     run("leap day", {"--sunlight=2024-02-29T12:00:00Z"}, Sunlight::AtInstant, 1709208000);
+    // Unix seconds of these rows from GNU date(1).
+    run("three and a half hours west", {"--sunlight=2026-12-16T20:30:00-03:30"},
+        Sunlight::AtInstant, december17);
+    run("29 February 2000, a leap day by the 400-year rule", {"--sunlight=2000-02-29T00:00:00Z"},
+        Sunlight::AtInstant, 951782400);
+    run("1 March 1900", {"--sunlight=1900-03-01T00:00:00Z"}, Sunlight::AtInstant, -2203891200);
+    run("1 March 2000", {"--sunlight=2000-03-01T00:00:00Z"}, Sunlight::AtInstant, 951868800);
+    run("1 March 2100", {"--sunlight=2100-03-01T00:00:00Z"}, Sunlight::AtInstant, 4107542400);
+    run("-- after the option", {"--sunlight", "--"}, Sunlight::Now, 0);
     run("first second of 1900", {"--sunlight=1900-01-01T00:00:00Z"}, Sunlight::AtInstant,
         -2208988800);
     run("last second of 2100", {"--sunlight=2100-12-31T23:59:59Z"}, Sunlight::AtInstant,
@@ -191,6 +200,8 @@ class CommandLineTest : public QObject {
     refuse("date only", "2026-12-17", malformed);
     refuse("date only with a zone", "2026-12-17Z", malformed);
     refuse("no such day", "2026-02-29T00:00:00Z", malformed);
+    refuse("29 February 1900, no leap day by the 100-year rule", "1900-02-29T00:00:00Z", malformed);
+    refuse("29 February 2100, no leap day by the 100-year rule", "2100-02-29T00:00:00Z", malformed);
     refuse("no such month", "2026-13-01T00:00:00Z", malformed);
     refuse("hour 24", "2026-12-17T24:00:00Z", malformed);
     refuse("minute 60", "2026-12-17T12:60:00Z", malformed);
@@ -224,6 +235,9 @@ class CommandLineTest : public QObject {
     QTest::newRow("instant as a separate argument")
         << QStringList{"--sunlight", "2026-12-17T00:00:00Z"} << Action::Refuse << Sunlight::Off
         << qint64(0) << "unexpected argument '2026-12-17T00:00:00Z'";
+    QTest::newRow("an instant after --")
+        << QStringList{"--", "--sunlight=2026-12-17T00:00:00Z"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << "unexpected argument '--sunlight=2026-12-17T00:00:00Z'.";
     QTest::newRow("a good instant, an unknown option")
         << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--bogus"} << Action::Refuse
         << Sunlight::Off << qint64(0) << "Unknown option '--bogus'.";
