@@ -19,13 +19,13 @@ struct Reading {
   QString refusal;  // why the line is refused: the first problem met, empty while there is none
 };
 
-// An option of the program: -letter and --name, whether it takes a value (after "=", never as
-// the next word), and what it does.
-enum class OptionValue { None, Optional };
+// An option of the program: -letter and --name, whether it may take a value (after "=", never
+// as the next word), and what it does. Adding an option is one row of kProgramOptions and its
+// apply function, which also refuses a missing value that the option needs.
 struct ProgramOption {
   char letter;  // 0 for an option without a one-letter form
   QLatin1String name;
-  OptionValue value;
+  bool takesValue;
   const char* description;  // for the help
   // Applies the option, with its value when the word has one; returns why the value is refused,
   // or an empty text.
@@ -42,32 +42,34 @@ QString AskForVersion(Reading& reading, const std::optional<QString>&) {
   return {};
 }
 
-QString InstantProblem(const QString& text, IsoInstantReading::Problem problem) {
-  const QString value = QuotedArgument(text);
+// Why an option refuses the instant given to it.
+QString InstantProblem(QLatin1String option, const QString& text,
+                       IsoInstantReading::Problem problem) {
+  const QString value = option + QStringLiteral(": ") + QuotedArgument(text);
   switch (problem) {
     case IsoInstantReading::Problem::Blank:
       return QStringLiteral(
-                 "--sunlight: %1 has a blank or a line break before or after it: give the instant "
+                 "%1 has a blank or a line break before or after it: give the instant "
                  "alone.")
           .arg(value);
     case IsoInstantReading::Problem::LongYear:
       return QStringLiteral(
-                 "--sunlight: %1 has a year of more than four digits: the Sun's position is "
+                 "%1 has a year of more than four digits: the Sun's position is "
                  "computed for the years 1900 to 2100.")
           .arg(value);
     case IsoInstantReading::Problem::LeapSecond:
       return QStringLiteral(
-                 "--sunlight: %1 is a leap second (second 60), which the program's clock does "
+                 "%1 is a leap second (second 60), which the program's clock does "
                  "not count: give the second before it or the one after.")
           .arg(value);
     case IsoInstantReading::Problem::NoZone:
       return QStringLiteral(
-                 "--sunlight: %1 has no zone: end it with Z for UTC or with the offset from "
+                 "%1 has no zone: end it with Z for UTC or with the offset from "
                  "UTC, such as +01:00.")
           .arg(value);
     case IsoInstantReading::Problem::OutOfRange:
       return QStringLiteral(
-                 "--sunlight: %1 lies outside the years 1900 to 2100 (UTC) for which the Sun's "
+                 "%1 lies outside the years 1900 to 2100 (UTC) for which the Sun's "
                  "position is computed.")
           .arg(value);
     case IsoInstantReading::Problem::Malformed:
@@ -75,7 +77,7 @@ QString InstantProblem(const QString& text, IsoInstantReading::Problem problem) 
       break;
   }
   return QStringLiteral(
-             "--sunlight: %1 is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
+             "%1 is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
              "2026-12-17T01:00:00+01:00.")
       .arg(value);
 }
@@ -88,7 +90,7 @@ QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
   }
   const IsoInstantReading instant = ReadIsoInstant(*value);
   if (instant.problem != IsoInstantReading::Problem::None) {
-    return InstantProblem(*value, instant.problem);
+    return InstantProblem(QLatin1String("--sunlight"), *value, instant.problem);
   }
   reading.request.sunlight = CommandLineRequest::Sunlight::AtInstant;
   reading.request.sunlightUnixSecondsUtc = instant.unixSecondsUtc;
@@ -96,10 +98,9 @@ QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
 }
 
 const ProgramOption kProgramOptions[] = {
-    {'h', QLatin1String("help"), OptionValue::None, "Shows these options and ends.", AskForHelp},
-    {'v', QLatin1String("version"), OptionValue::None, "Shows the version and ends.",
-     AskForVersion},
-    {0, QLatin1String("sunlight"), OptionValue::Optional,
+    {'h', QLatin1String("help"), false, "Shows these options and ends.", AskForHelp},
+    {'v', QLatin1String("version"), false, "Shows the version and ends.", AskForVersion},
+    {0, QLatin1String("sunlight"), true,
      "Starts with the map lit by the Sun of now; --sunlight=INSTANT by the Sun of an ISO 8601 "
      "instant with its zone, from 1900 to 2100, such as 2026-12-17T00:00:00Z or "
      "2026-12-17T01:00:00+01:00.",
@@ -204,7 +205,7 @@ qsizetype ReadOption(const QStringList& arguments, qsizetype index, Reading& rea
   const OptionWord split = SplitAtEquals(word);
   QString problem;
   if (const ProgramOption* option = ProgramOptionSpelt(split.spelling)) {
-    problem = split.value && option->value == OptionValue::None
+    problem = split.value && !option->takesValue
                   ? QStringLiteral("%1 takes no value.").arg(QuotedArgument(split.spelling))
                   : option->apply(reading, split.value);
   } else if (const ToolkitOption* toolkit = ToolkitOptionSpelt(split)) {
