@@ -42,44 +42,33 @@ QString AskForVersion(Reading& reading, const std::optional<QString>&) {
   return {};
 }
 
-// Why an option refuses the instant given to it.
-QString InstantProblem(QLatin1String option, const QString& text,
-                       IsoInstantReading::Problem problem) {
-  const QString value = option + QStringLiteral(": ") + QuotedArgument(text);
+// What is wrong with an instant.
+const char* InstantProblemText(IsoInstantReading::Problem problem) {
   switch (problem) {
     case IsoInstantReading::Problem::Blank:
-      return QStringLiteral(
-                 "%1 has a blank or a line break before or after it: give the instant "
-                 "alone.")
-          .arg(value);
+      return "has a blank or a line break before or after it: give the instant alone.";
     case IsoInstantReading::Problem::LongYear:
-      return QStringLiteral(
-                 "%1 has a year of more than four digits: the Sun's position is "
-                 "computed for the years 1900 to 2100.")
-          .arg(value);
+      return "has a year of more than four digits: the Sun's position is computed for the years "
+             "1900 to 2100.";
     case IsoInstantReading::Problem::LeapSecond:
-      return QStringLiteral(
-                 "%1 is a leap second (second 60), which the program's clock does "
-                 "not count: give the second before it or the one after.")
-          .arg(value);
+      return "is a leap second (second 60), which the program's clock does not count: give the "
+             "second before it or the one after.";
     case IsoInstantReading::Problem::NoZone:
-      return QStringLiteral(
-                 "%1 has no zone: end it with Z for UTC or with the offset from "
-                 "UTC, such as +01:00.")
-          .arg(value);
+      return "has no zone: end it with Z for UTC or with the offset from UTC, such as +01:00.";
     case IsoInstantReading::Problem::OutOfRange:
-      return QStringLiteral(
-                 "%1 lies outside the years 1900 to 2100 (UTC) for which the Sun's "
-                 "position is computed.")
-          .arg(value);
+      return "lies outside the years 1900 to 2100 (UTC) for which the Sun's position is computed.";
     case IsoInstantReading::Problem::Malformed:
     case IsoInstantReading::Problem::None:
       break;
   }
-  return QStringLiteral(
-             "%1 is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
-             "2026-12-17T01:00:00+01:00.")
-      .arg(value);
+  return "is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or 2026-12-17T01:00:00+01:00.";
+}
+
+// Why an option refuses the instant given to it.
+QString InstantProblem(QLatin1String option, const QString& text,
+                       IsoInstantReading::Problem problem) {
+  return QStringLiteral("%1: %2 %3")
+      .arg(option, QuotedArgument(text), QString::fromUtf8(InstantProblemText(problem)));
 }
 
 QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
