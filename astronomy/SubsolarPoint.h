@@ -47,8 +47,9 @@ class SubsolarPoint {
 // tabulated hourly from JPL DE421 in the mean-Earth frame (NASA Scientific Visualization Studio,
 // "Moon Phase and Libration, 2020") it agrees within 0.005 degree; against J. Meeus's physical
 // ephemeris (Astronomical Algorithms, 2nd ed., chapter 53, on the theories VSOP87 and
-// ELP 2000-82B) within 0.03 degree from 1900 to 2100, the difference being mostly that
-// ephemeris's own error in latitude. After the present the uncertainty of Delta T adds about
+// ELP 2000-82B) within 0.006 degree in longitude and 0.03 degree in latitude from 1900 to 2100
+// (the largest differences over 40,001 instants were 0.0053 and 0.027 degree), the latitude's
+// being mostly that ephemeris's own error. After the present the uncertainty of Delta T adds about
 // 0.0085 degree per minute of its error (the Sun moves 12.2 degrees a day over the Moon).
 // Takes about 10 microseconds.
 SubsolarPoint SunSelenographicPosition(std::int64_t unixSecondsUtc);

@@ -1,128 +1,245 @@
 #include "program/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <optional>
 
 #include "controls/ProgramVersion.h"
 #include "program/IsoInstant.h"
+#include "program/QuotedArgument.h"
 
 namespace kestrune {
 
 namespace {
 
-const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Shows these options and ends."));
-const QCommandLineOption kVersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                        QStringLiteral("Shows the version and ends."));
-// The parser has no option with an optional value, so it is shown the option (for the help) but
-// never given it: SunlightOptions takes both forms off the line first.
-const QCommandLineOption kSunlightOption(
-    QStringLiteral("sunlight"),
-    QStringLiteral("Starts with the map lit by the Sun of now; --sunlight=INSTANT by the Sun of "
-                   "an ISO 8601 instant with its zone, from 1900 to 2100, such as "
-                   "2026-12-17T00:00:00Z or 2026-12-17T01:00:00+01:00."));
-const QString kSunlightFlag = QStringLiteral("--sunlight");
-const QString kSunlightWithValue = QStringLiteral("--sunlight=");
+// The line read so far: the request that the options build, and what decides the answer.
+struct Reading {
+  CommandLineRequest request;
+  bool help = false;
+  bool version = false;
+  QString refusal;  // why the line is refused: the first problem met, empty while there is none
+};
 
-void DescribeOptions(QCommandLineParser& parser) {
-  parser.setApplicationDescription(
-      QStringLiteral("Kestrune shows an albedo map of the whole Moon: latitude and longitude of\n"
-                     "any place, the distance between two points on the lunar ellipsoid, and\n"
-                     "craters, seas, bays, lakes, valleys and the Apollo landing sites."));
-  parser.addOption(kHelpOption);
-  parser.addOption(kVersionOption);
-  parser.addOption(kSunlightOption);
+// An option of the program: -letter and --name, whether it may take a value (after "=", never
+// as the next word), and what it does. Adding an option is one row of kProgramOptions and its
+// apply function, which also refuses a missing value that the option needs.
+struct ProgramOption {
+  char letter;  // 0 for an option without a one-letter form
+  QLatin1String name;
+  bool takesValue;
+  const char* description;  // for the help
+  // Applies the option, with its value when the word has one; returns why the value is refused,
+  // or an empty text.
+  QString (*apply)(Reading& reading, const std::optional<QString>& value);
+};
+
+QString AskForHelp(Reading& reading, const std::optional<QString>&) {
+  reading.help = true;
+  return {};
 }
 
-QString InstantProblem(const QString& value, IsoInstantReading::Problem problem) {
+QString AskForVersion(Reading& reading, const std::optional<QString>&) {
+  reading.version = true;
+  return {};
+}
+
+// What is wrong with an instant.
+const char* InstantProblemText(IsoInstantReading::Problem problem) {
   switch (problem) {
+    case IsoInstantReading::Problem::Blank:
+      return "has a blank or a line break before or after it: give the instant alone.";
+    case IsoInstantReading::Problem::LongYear:
+      return "has a year of more than four digits: the Sun's position is computed for the years "
+             "1900 to 2100.";
+    case IsoInstantReading::Problem::LeapSecond:
+      return "is a leap second (second 60), which the program's clock does not count: give the "
+             "second before it or the one after.";
     case IsoInstantReading::Problem::NoZone:
-      return QStringLiteral(
-                 "--sunlight: '%1' has no zone: end it with Z for UTC or with the offset from "
-                 "UTC, such as +01:00.")
-          .arg(value);
+      return "has no zone: end it with Z for UTC or with the offset from UTC, such as +01:00.";
     case IsoInstantReading::Problem::OutOfRange:
-      return QStringLiteral(
-                 "--sunlight: '%1' lies outside the years 1900 to 2100 (UTC) for which the Sun's "
-                 "position is computed.")
-          .arg(value);
+      return "lies outside the years 1900 to 2100 (UTC) for which the Sun's position is computed.";
     case IsoInstantReading::Problem::Malformed:
     case IsoInstantReading::Problem::None:
       break;
   }
-  return QStringLiteral(
-             "--sunlight: '%1' is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or "
-             "2026-12-17T01:00:00+01:00.")
-      .arg(value);
+  return "is not an ISO 8601 instant such as 2026-12-17T00:00:00Z or 2026-12-17T01:00:00+01:00.";
 }
 
-// Takes every --sunlight and --sunlight=INSTANT off the line (up to a "--", after which nothing
-// is an option) into the request: the last one counts, and the first bad instant refuses the
-// line. Returns the rest of the line.
-QStringList SunlightOptions(const QStringList& arguments, CommandLineRequest& request) {
-  QStringList rest;
-  bool options = true;
-  for (const QString& argument : arguments) {
-    options = options && argument != QLatin1String("--");
-    if (options && argument == kSunlightFlag) {
-      request.sunlight = CommandLineRequest::Sunlight::Now;
-      request.sunlightUnixSecondsUtc = 0;
-    } else if (options && argument.startsWith(kSunlightWithValue)) {
-      const QString value = argument.mid(kSunlightWithValue.size());
-      const IsoInstantReading instant = ReadIsoInstant(value);
-      if (instant.problem == IsoInstantReading::Problem::None) {
-        request.sunlight = CommandLineRequest::Sunlight::AtInstant;
-        request.sunlightUnixSecondsUtc = instant.unixSecondsUtc;
-      } else if (request.action != CommandLineRequest::Action::Refuse) {
-        request.action = CommandLineRequest::Action::Refuse;
-        request.text = InstantProblem(value, instant.problem);
-      }
-    } else {
-      rest.append(argument);
+// Why an option refuses the instant given to it.
+QString InstantProblem(QLatin1String option, const QString& text,
+                       IsoInstantReading::Problem problem) {
+  return QStringLiteral("%1: %2 %3")
+      .arg(option, QuotedArgument(text), QString::fromUtf8(InstantProblemText(problem)));
+}
+
+QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
+  if (!value) {
+    reading.request.sunlight = CommandLineRequest::Sunlight::Now;
+    reading.request.sunlightUnixSecondsUtc = 0;
+    return {};
+  }
+  const IsoInstantReading instant = ReadIsoInstant(*value);
+  if (instant.problem != IsoInstantReading::Problem::None) {
+    return InstantProblem(QLatin1String("--sunlight"), *value, instant.problem);
+  }
+  reading.request.sunlight = CommandLineRequest::Sunlight::AtInstant;
+  reading.request.sunlightUnixSecondsUtc = instant.unixSecondsUtc;
+  return {};
+}
+
+const ProgramOption kProgramOptions[] = {
+    {'h', QLatin1String("help"), false, "Shows these options and ends.", AskForHelp},
+    {'v', QLatin1String("version"), false, "Shows the version and ends.", AskForVersion},
+    {0, QLatin1String("sunlight"), true,
+     "Starts with the map lit by the Sun of now; --sunlight=INSTANT by the Sun of an ISO 8601 "
+     "instant with its zone, from 1900 to 2100, such as 2026-12-17T00:00:00Z or "
+     "2026-12-17T01:00:00+01:00.",
+     ChooseSunlight},
+};
+
+// How QGuiApplication or QApplication takes one of its options off the line: alone, with the
+// next word as its value, with the value after "=", or in either way.
+enum class ToolkitValue { None, NextWord, AfterEquals, NextWordOrAfterEquals };
+struct ToolkitOption {
+  QLatin1String name;
+  ToolkitValue value;
+};
+
+// The options that Qt 6 documents for QGuiApplication and QApplication on Linux (-display and
+// -geometry being those of X11); the toolkit reads each also with two dashes. It takes a value
+// from the next word whatever that word is, as this reading does.
+const ToolkitOption kToolkitOptions[] = {
+    {QLatin1String("platform"), ToolkitValue::NextWord},
+    {QLatin1String("platformpluginpath"), ToolkitValue::NextWord},
+    {QLatin1String("platformtheme"), ToolkitValue::NextWord},
+    {QLatin1String("plugin"), ToolkitValue::NextWord},
+    {QLatin1String("qwindowgeometry"), ToolkitValue::NextWord},
+    {QLatin1String("qwindowicon"), ToolkitValue::NextWord},
+    {QLatin1String("qwindowtitle"), ToolkitValue::NextWord},
+    {QLatin1String("session"), ToolkitValue::NextWord},
+    {QLatin1String("display"), ToolkitValue::NextWord},
+    {QLatin1String("geometry"), ToolkitValue::NextWord},
+    {QLatin1String("style"), ToolkitValue::NextWordOrAfterEquals},
+    {QLatin1String("stylesheet"), ToolkitValue::NextWordOrAfterEquals},
+    {QLatin1String("qmljsdebugger"), ToolkitValue::AfterEquals},
+    {QLatin1String("reverse"), ToolkitValue::None},
+    {QLatin1String("widgetcount"), ToolkitValue::None},
+};
+
+// An option word split at its first "=": how the option is spelt, and the value when there is
+// an "=".
+struct OptionWord {
+  QStringView spelling;
+  std::optional<QString> value;
+};
+
+OptionWord SplitAtEquals(const QString& word) {
+  const qsizetype equals = word.indexOf(QLatin1Char('='));
+  if (equals < 0) {
+    return {word, std::nullopt};
+  }
+  return {QStringView(word).left(equals), word.mid(equals + 1)};
+}
+
+const ProgramOption* ProgramOptionSpelt(QStringView spelling) {
+  for (const ProgramOption& option : kProgramOptions) {
+    const bool byLetter = option.letter != 0 && spelling.size() == 2 &&
+                          spelling[0] == QLatin1Char('-') &&
+                          spelling[1] == QLatin1Char(option.letter);
+    if (byLetter || (spelling.startsWith(QLatin1String("--")) && spelling.mid(2) == option.name)) {
+      return &option;
     }
   }
-  return rest;
+  return nullptr;
+}
+
+// The toolkit's option that the word is, taking the value form into account; null for a word
+// that the toolkit leaves on the line.
+const ToolkitOption* ToolkitOptionSpelt(const OptionWord& word) {
+  QStringView name = word.spelling.mid(word.spelling.startsWith(QLatin1String("--")) ? 2 : 1);
+  for (const ToolkitOption& option : kToolkitOptions) {
+    if (name != option.name) {
+      continue;
+    }
+    const bool afterEquals = option.value == ToolkitValue::AfterEquals ||
+                             option.value == ToolkitValue::NextWordOrAfterEquals;
+    const bool alone = option.value != ToolkitValue::AfterEquals;
+    return (word.value ? afterEquals : alone) ? &option : nullptr;
+  }
+  return nullptr;
+}
+
+QString HelpText() {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Kestrune shows an albedo map of the whole Moon: latitude and longitude of\n"
+                     "any place, the distance between two points on the lunar ellipsoid, and\n"
+                     "craters, seas, bays, lakes, valleys and the Apollo landing sites."));
+  for (const ProgramOption& option : kProgramOptions) {
+    QStringList names;
+    if (option.letter != 0) {
+      names.append(QString(QLatin1Char(option.letter)));
+    }
+    names.append(option.name);
+    parser.addOption(QCommandLineOption(names, QString::fromUtf8(option.description)));
+  }
+  // The parser names the program after the running file; the help names the command.
+  return QStringLiteral("Usage: kestrune [option]\n") +
+         parser.helpText().section(QLatin1Char('\n'), 1);
+}
+
+// Reads the word at `index` (an option word, not "--"), and any value word after it; returns the
+// index of the last word read.
+qsizetype ReadOption(const QStringList& arguments, qsizetype index, Reading& reading) {
+  const QString& word = arguments[index];
+  const OptionWord split = SplitAtEquals(word);
+  QString problem;
+  if (const ProgramOption* option = ProgramOptionSpelt(split.spelling)) {
+    problem = split.value && !option->takesValue
+                  ? QStringLiteral("%1 takes no value.").arg(QuotedArgument(split.spelling))
+                  : option->apply(reading, split.value);
+  } else if (const ToolkitOption* toolkit = ToolkitOptionSpelt(split)) {
+    const bool valueInNextWord = !split.value && toolkit->value != ToolkitValue::None;
+    if (valueInNextWord && index + 1 == arguments.size()) {
+      problem = QStringLiteral("%1 needs a value after it.").arg(QuotedArgument(word));
+    } else if (valueInNextWord) {
+      ++index;
+    }
+  } else {
+    problem = QStringLiteral("Unknown option %1.").arg(QuotedArgument(word));
+  }
+  if (reading.refusal.isEmpty()) {
+    reading.refusal = problem;
+  }
+  return index;
 }
 
 }  // namespace
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  DescribeOptions(parser);
-  CommandLineRequest sunlight;
-  const bool understood = parser.parse(SunlightOptions(arguments, sunlight));
-  if (parser.isSet(kHelpOption)) {
-    // The parser names the program after the running file; the help names the command.
-    const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
-    return {CommandLineRequest::Action::ShowHelp,
-            QStringLiteral("Usage: kestrune [option]\n") + options};
+  Reading reading;
+  bool optionsEnded = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& word = arguments[i];
+    if (!optionsEnded && word == QLatin1String("--")) {
+      optionsEnded = true;
+    } else if (!optionsEnded && word.size() > 1 && word.startsWith(QLatin1Char('-'))) {
+      i = ReadOption(arguments, i, reading);
+    } else if (reading.refusal.isEmpty()) {
+      reading.refusal = QStringLiteral("Kestrune reads no files: unexpected argument %1.")
+                            .arg(QuotedArgument(word));
+    }
   }
-  if (parser.isSet(kVersionOption)) {
+  if (reading.help) {
+    return {CommandLineRequest::Action::ShowHelp, HelpText()};
+  }
+  if (reading.version) {
     return {CommandLineRequest::Action::ShowVersion,
             QStringLiteral("Kestrune ") + QLatin1String(ProgramVersion) + QLatin1Char('\n')};
   }
-  if (sunlight.action == CommandLineRequest::Action::Refuse) {
-    return sunlight;
+  if (!reading.refusal.isEmpty()) {
+    return {CommandLineRequest::Action::Refuse, reading.refusal};
   }
-  if (!understood) {
-    return {CommandLineRequest::Action::Refuse, parser.errorText()};
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return {CommandLineRequest::Action::Refuse,
-            QStringLiteral("Kestrune reads no files: unexpected argument '%1'.")
-                .arg(parser.positionalArguments().first())};
-  }
-  return sunlight;
-}
-
-CommandLineRequest ReadCommandLineBeforeToolkit(const QStringList& arguments) {
-  CommandLineRequest request = ReadCommandLine(arguments);
-  if (request.action == CommandLineRequest::Action::ShowHelp ||
-      request.action == CommandLineRequest::Action::ShowVersion) {
-    return request;
-  }
-  CommandLineRequest sunlight;
-  SunlightOptions(arguments, sunlight);
-  return sunlight.action == CommandLineRequest::Action::Refuse ? sunlight : CommandLineRequest{};
+  return reading.request;
 }
 
 }  // namespace kestrune

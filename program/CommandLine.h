@@ -17,18 +17,18 @@ struct CommandLineRequest {
   std::int64_t sunlightUnixSecondsUtc = 0;  // the instant, for Sunlight::AtInstant
 };
 
-// Reads the program's command line (the program's name first). The options are --help (-h),
-// --version (-v) and --sunlight[=INSTANT]; the help and the version are answered before anything
-// else, so they work without a display and whatever else the line holds. --sunlight starts with
-// the map lit by the Sun of now, --sunlight=INSTANT by that of an ISO 8601 instant with its zone
-// (program/IsoInstant.h); the last of them counts. Anything else that is not an option of the
-// toolkit (which the application removes before this reads the line) is refused with a message.
+// Reads the program's whole command line (the program's name first), as main() receives it,
+// before the toolkit starts: so the help, the version and every refusal need no display.
+//
+// The program's options are exactly -h, --help, -v, --version and --sunlight[=INSTANT];
+// --sunlight starts with the map lit by the Sun of now, --sunlight=INSTANT by that of an ISO 8601
+// instant with its zone (program/IsoInstant.h), and the last of them counts. The options that
+// QGuiApplication and QApplication take off the line themselves (-platform NAME, -style=NAME,
+// -reverse, ..., also written with two dashes) are passed over with their values. After "--"
+// nothing is an option. The help, then the version, is answered whatever else the line holds;
+// otherwise the first word that is none of these (another single-dash word such as -xv is not
+// read as a bundle of letters), an option with a value it does not take or without one it needs,
+// or a bad instant refuses the line with a message that names the word.
 CommandLineRequest ReadCommandLine(const QStringList& arguments);
-
-// What can be answered before the toolkit starts, without a display: the help and the version,
-// and a refusal of an instant given to --sunlight that is malformed, has no zone or lies outside
-// 1900 to 2100. Anything else reads as Run: the toolkit's options are not known yet, so the rest
-// of the line waits for ReadCommandLine.
-CommandLineRequest ReadCommandLineBeforeToolkit(const QStringList& arguments);
 
 }  // namespace kestrune

@@ -12,6 +12,8 @@ constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kSecondsPerHour = 3'600;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kLargestOffsetHours = 18;
+constexpr int kLeapSecond = 60;
+constexpr qsizetype kYearDigits = 4;
 
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -36,12 +38,19 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
 }  // namespace
 
 IsoInstantReading ReadIsoInstant(const QString& text) {
-  static const QRegularExpression kInstant(
-      QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})[Tt](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
-                     R"(([Zz]|([+-])(\d{2})(?::?(\d{2}))?)?$)"));
+  // The whole text, up to its very end: "$" would let a final line break through.
+  static const QRegularExpression kInstant(QRegularExpression::anchoredPattern(
+      QStringLiteral(R"((\d{4,})-(\d{2})-(\d{2})[Tt](\d{2}):(\d{2})(?::(\d{2})(?:[.,]\d+)?)?)"
+                     R"(([Zz]|([+-])(\d{2})(?::?(\d{2}))?)?)")));
+  if (text != text.trimmed()) {
+    return {IsoInstantReading::Problem::Blank};
+  }
   const QRegularExpressionMatch match = kInstant.match(text);
   if (!match.hasMatch()) {
     return {IsoInstantReading::Problem::Malformed};
+  }
+  if (match.capturedLength(1) > kYearDigits) {
+    return {IsoInstantReading::Problem::LongYear};
   }
   const auto number = [&match](int group) { return match.captured(group).toInt(); };
   const int year = number(1);
@@ -53,8 +62,12 @@ IsoInstantReading ReadIsoInstant(const QString& text) {
   const int offsetHours = number(9);
   const int offsetMinutes = number(10);
   if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-      minute > 59 || second > 59 || offsetHours > kLargestOffsetHours || offsetMinutes > 59) {
+      minute > 59 || second > kLeapSecond || offsetHours > kLargestOffsetHours ||
+      offsetMinutes > 59) {
     return {IsoInstantReading::Problem::Malformed};
+  }
+  if (second == kLeapSecond) {
+    return {IsoInstantReading::Problem::LeapSecond};
   }
   if (match.captured(7).isEmpty()) {
     return {IsoInstantReading::Problem::NoZone};

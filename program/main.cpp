@@ -39,19 +39,15 @@ int Answer(const kestrune::CommandLineRequest& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The help, the version and a refused instant of sunlight need no display, and no map.
-  const int earlyStatus = Answer(kestrune::ReadCommandLineBeforeToolkit(Arguments(argc, argv)));
-  if (earlyStatus >= 0) {
-    return earlyStatus;
-  }
-  kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000));
-  QApplication application(argc, argv);
-  // The toolkit has taken its own options (-platform, ...) off the line by now.
-  const kestrune::CommandLineRequest request = kestrune::ReadCommandLine(QApplication::arguments());
+  // The whole line is read before the toolkit starts: the help, the version and a refusal need
+  // no display, and no map. The toolkit's own options stay on the line for QApplication.
+  const kestrune::CommandLineRequest request = kestrune::ReadCommandLine(Arguments(argc, argv));
   const int status = Answer(request);
   if (status >= 0) {
     return status;
   }
+  kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000));
+  QApplication application(argc, argv);
   kestrune::SetUpApplication();
   kestrune::ProgramWindows windows(request);
   return QApplication::exec();

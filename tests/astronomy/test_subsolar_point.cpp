@@ -13,10 +13,21 @@
 
 namespace {
 
-// The goal for the subsolar point, degrees.
-constexpr double kToleranceDeg = 0.05;
-// What the library claims against the mean-Earth frame of the JPL ephemerides, degrees.
-constexpr double kMeanEarthFrameToleranceDeg = 0.01;
+// What SubsolarPoint.h states, in degrees: against J. Meeus's physical ephemeris (chapter 53),
+// which the independent method of IndependentSubsolarPoint.h follows, and against the
+// mean-Earth frame of JPL DE421 as NASA's Scientific Visualization Studio tabulates it. Tight
+// enough that a sign error of a small correction (the aberration, up to 0.006 degree, or a
+// periodic term of the Moon's rotation of 0.004 degree) shows.
+struct Tolerance {
+  double longitudeDeg;
+  double latitudeDeg;
+};
+constexpr Tolerance kMeeusTolerance{0.006, 0.03};
+constexpr Tolerance kDe421Tolerance{0.005, 0.005};
+// Half the last digit of a published value, added for its rounding.
+constexpr Tolerance Rounded(Tolerance tolerance, double lastDigitDeg) {
+  return {tolerance.longitudeDeg + lastDigitDeg / 2, tolerance.latitudeDeg + lastDigitDeg / 2};
+}
 constexpr double kNotPublished = std::numeric_limits<double>::quiet_NaN();
 
 double LongitudeDifferenceDeg(double a, double b) {
@@ -31,19 +42,22 @@ std::int64_t UnixSeconds(const char* isoUtc) {
 
 // Compares the published values that a row has (NaN where it has none).
 void ComparePublished(const kestrune::SubsolarPoint& sun, double longitudeDeg, double latitudeDeg,
-                      double colongitudeDeg, double toleranceDeg) {
+                      double colongitudeDeg, Tolerance tolerance) {
   const QByteArray computed = QByteArray("computed longitude ") +
                               QByteArray::number(sun.LongitudeDeg(), 'f', 4) + ", latitude " +
                               QByteArray::number(sun.LatitudeDeg(), 'f', 4) + ", colongitude " +
                               QByteArray::number(sun.ColongitudeDeg(), 'f', 4);
   if (!std::isnan(longitudeDeg)) {
-    QVERIFY2(std::abs(LongitudeDifferenceDeg(sun.LongitudeDeg(), longitudeDeg)) <= toleranceDeg,
+    QVERIFY2(std::abs(LongitudeDifferenceDeg(sun.LongitudeDeg(), longitudeDeg)) <=
+                 tolerance.longitudeDeg,
              computed.constData());
   }
   if (!std::isnan(latitudeDeg)) {
-    QVERIFY2(std::abs(sun.LatitudeDeg() - latitudeDeg) <= toleranceDeg, computed.constData());
+    QVERIFY2(std::abs(sun.LatitudeDeg() - latitudeDeg) <= tolerance.latitudeDeg,
+             computed.constData());
   }
-  QVERIFY2(std::abs(LongitudeDifferenceDeg(sun.ColongitudeDeg(), colongitudeDeg)) <= toleranceDeg,
+  QVERIFY2(std::abs(LongitudeDifferenceDeg(sun.ColongitudeDeg(), colongitudeDeg)) <=
+               tolerance.longitudeDeg,
            computed.constData());
 }
 
@@ -59,29 +73,34 @@ class SubsolarPointTest : public QObject {
     QTest::addColumn<double>("longitude");
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("colongitude");
-    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<double>("longitudeTolerance");
+    QTest::addColumn<double>("latitudeTolerance");
+    const auto meeus = [](const char* name, double julianDayTt, double longitude, double latitude,
+                          double colongitude, double lastDigit) {
+      const Tolerance tolerance = Rounded(kMeeusTolerance, lastDigit);
+      QTest::newRow(name) << julianDayTt << longitude << latitude << colongitude
+                          << tolerance.longitudeDeg << tolerance.latitudeDeg;
+    };
     // J. Meeus, Astronomical Algorithms, 2nd ed., example 53.a: 1992 April 12, 0h TD.
-    QTest::newRow("Meeus 53.a, 1992-04-12") << 2448724.5 << 67.89 << 1.46 << 22.11 << kToleranceDeg;
+    meeus("Meeus 53.a, 1992-04-12", 2448724.5, 67.89, 1.46, 22.11, 0.01);
     // F. Espenak, NASA Reference Publication 1349, geocentric ephemeris of the Moon for 2002 at
-    // 0h dynamical time: the Sun's colongitude to 0.1 degree (so 0.05 more for the rounding).
+    // 0h dynamical time: the Sun's colongitude to 0.1 degree, held to the tolerance against
+    // Meeus's ephemeris and the rounding.
     // January 1 is two days before last quarter, January 6 a day before new moon.
-    QTest::newRow("RP 1349, 2002-01-01")
-        << 2452275.5 << kNotPublished << kNotPublished << 113.2 << 2 * kToleranceDeg;
-    QTest::newRow("RP 1349, 2002-01-03")
-        << 2452277.5 << kNotPublished << kNotPublished << 137.5 << 2 * kToleranceDeg;
-    QTest::newRow("RP 1349, 2002-01-06")
-        << 2452280.5 << kNotPublished << kNotPublished << 173.9 << 2 * kToleranceDeg;
-    QTest::newRow("RP 1349, 2002-01-09")
-        << 2452283.5 << kNotPublished << kNotPublished << 210.4 << 2 * kToleranceDeg;
+    meeus("RP 1349, 2002-01-01", 2452275.5, kNotPublished, kNotPublished, 113.2, 0.1);
+    meeus("RP 1349, 2002-01-03", 2452277.5, kNotPublished, kNotPublished, 137.5, 0.1);
+    meeus("RP 1349, 2002-01-06", 2452280.5, kNotPublished, kNotPublished, 173.9, 0.1);
+    meeus("RP 1349, 2002-01-09", 2452283.5, kNotPublished, kNotPublished, 210.4, 0.1);
   }
   void publishedAtTerrestrialTime() {
     QFETCH(double, julianDayTt);
     QFETCH(double, longitude);
     QFETCH(double, latitude);
     QFETCH(double, colongitude);
-    QFETCH(double, tolerance);
+    QFETCH(double, longitudeTolerance);
+    QFETCH(double, latitudeTolerance);
     ComparePublished(kestrune::SunSelenographicPositionAtJulianDayTt(julianDayTt), longitude,
-                     latitude, colongitude, tolerance);
+                     latitude, colongitude, {longitudeTolerance, latitudeTolerance});
   }
 
   // Hourly values computed from JPL DE421 in the mean-Earth frame by NASA's Scientific
@@ -110,7 +129,7 @@ class SubsolarPointTest : public QObject {
     const std::int64_t seconds = UnixSeconds(instant.toLatin1().constData());
     QVERIFY(kestrune::IsSupportedInstant(seconds));
     ComparePublished(kestrune::SunSelenographicPosition(seconds), longitude, latitude, colongitude,
-                     kMeanEarthFrameToleranceDeg);
+                     Rounded(kDe421Tolerance, 0.001));
   }
 
   // A few hundred instants spread over the whole range, every phase and libration among them,
@@ -119,7 +138,8 @@ class SubsolarPointTest : public QObject {
     const double first = kestrune::JulianDayTt(kestrune::kFirstSupportedUnixSeconds);
     const double last = kestrune::JulianDayTt(kestrune::kEndOfSupportedUnixSeconds - 1);
     constexpr int kInstants = 400;
-    double worstDeg = 0.0;
+    // The largest difference as a share of its tolerance, longitude and latitude alike.
+    double worstShare = 0.0;
     QByteArray worst;
     for (int i = 0; i <= kInstants; ++i) {
       const double julianDayTt = first + (last - first) * i / kInstants;
@@ -129,9 +149,10 @@ class SubsolarPointTest : public QObject {
       const double longitudeError =
           std::abs(LongitudeDifferenceDeg(sun.LongitudeDeg(), reference.longitudeDeg));
       const double latitudeError = std::abs(sun.LatitudeDeg() - reference.latitudeDeg);
-      const double error = std::max(longitudeError, latitudeError);
-      if (error > worstDeg) {
-        worstDeg = error;
+      const double share = std::max(longitudeError / kMeeusTolerance.longitudeDeg,
+                                    latitudeError / kMeeusTolerance.latitudeDeg);
+      if (share > worstShare) {
+        worstShare = share;
         worst = "JD(TT) " + QByteArray::number(julianDayTt, 'f', 3) + ": longitude " +
                 QByteArray::number(sun.LongitudeDeg(), 'f', 4) + " against " +
                 QByteArray::number(reference.longitudeDeg, 'f', 4) + ", latitude " +
@@ -139,9 +160,9 @@ class SubsolarPointTest : public QObject {
                 QByteArray::number(reference.latitudeDeg, 'f', 4);
       }
     }
-    const QByteArray message =
-        "largest difference " + QByteArray::number(worstDeg, 'f', 4) + " degree at " + worst;
-    QVERIFY2(worstDeg <= kToleranceDeg, message.constData());
+    const QByteArray message = "largest difference " + QByteArray::number(worstShare, 'f', 2) +
+                               " times its tolerance at " + worst;
+    QVERIFY2(worstShare <= 1.0, message.constData());
   }
 
   void supportedInstants_data() {
@@ -188,20 +209,23 @@ class SubsolarPointTest : public QObject {
   void deltaTAgreesWithMeasurements_data() {
     QTest::addColumn<QString>("instant");
     QTest::addColumn<double>("measuredSeconds");
-    QTest::newRow("1900") << "1900-01-01T00:00:00Z" << -2.7;
-    QTest::newRow("1920") << "1920-01-01T00:00:00Z" << 21.2;
-    QTest::newRow("1950") << "1950-01-01T00:00:00Z" << 29.1;
-    QTest::newRow("1975") << "1975-01-01T00:00:00Z" << 45.5;
-    QTest::newRow("2000") << "2000-01-01T00:00:00Z" << 63.8;
-    QTest::newRow("2010") << "2010-01-01T00:00:00Z" << 66.1;
-    QTest::newRow("2020") << "2020-01-01T00:00:00Z" << 69.4;
+    // What TimeScales.h states: within about 1 s up to 2010, 2.3 s at 2020.
+    QTest::addColumn<double>("toleranceSeconds");
+    QTest::newRow("1900") << "1900-01-01T00:00:00Z" << -2.7 << 1.0;
+    QTest::newRow("1920") << "1920-01-01T00:00:00Z" << 21.2 << 1.0;
+    QTest::newRow("1950") << "1950-01-01T00:00:00Z" << 29.1 << 1.0;
+    QTest::newRow("1975") << "1975-01-01T00:00:00Z" << 45.5 << 1.0;
+    QTest::newRow("2000") << "2000-01-01T00:00:00Z" << 63.8 << 1.0;
+    QTest::newRow("2010") << "2010-01-01T00:00:00Z" << 66.1 << 1.0;
+    QTest::newRow("2020") << "2020-01-01T00:00:00Z" << 69.4 << 2.3;
   }
   void deltaTAgreesWithMeasurements() {
     QFETCH(QString, instant);
     QFETCH(double, measuredSeconds);
+    QFETCH(double, toleranceSeconds);
     const double julianDay = kestrune::JulianDayUtc(UnixSeconds(instant.toLatin1().constData()));
     const double modelSeconds = kestrune::DeltaTSeconds(julianDay);
-    QVERIFY2(std::abs(modelSeconds - measuredSeconds) <= 2.5,
+    QVERIFY2(std::abs(modelSeconds - measuredSeconds) <= toleranceSeconds,
              QByteArray::number(modelSeconds, 'f', 2).constData());
   }
 

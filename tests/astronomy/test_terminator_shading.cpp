@@ -20,7 +20,10 @@ Q_DECLARE_METATYPE(MapFrame)
 
 namespace {
 
-constexpr double kFactorTolerance = 1.0 / 255.0;
+// The per-column data and the per-pixel formula compute the same factor in different order
+// (precomputed sines of the rows): they differ by rounding only, some 2e-15 on all three maps.
+// So a pixel put on the wrong run shows, even one within a thousandth of the factor.
+constexpr double kFactorTolerance = 1e-12;
 
 double PerPixelFactor(const MapFrame& frame, std::int32_t x, std::int32_t y,
                       const kestrune::SubsolarPoint& sun) {
@@ -119,8 +122,8 @@ class TerminatorShadingTest : public QObject {
     QVERIFY(std::abs(kestrune::ShadeFactor(elevation) - factor) < 1e-12);
   }
 
-  // The factor that the per-column data gives equals the per-pixel formula within 1/255 at every
-  // row of every sampled column; the runs tile the column in order.
+  // The factor that the per-column data gives equals the per-pixel formula at every row of every
+  // sampled column; the runs tile the column in order.
   void columnsMatchPerPixelFormula_data() { AddFramesAndSuns(); }
   void columnsMatchPerPixelFormula() {
     QFETCH(MapFrame, frame);

@@ -2,6 +2,7 @@
 // matches, the interface language, size, alphabet), one result per feature, and texts of any
 // kind, valid UTF-8 or not, in a small fixture index and in the embedded one.
 
+#include <QHash>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ class FeatureSearchTest : public QObject {
     QTest::newRow("letters with strokes")
         << QByteArray("Øster Đak Ħal ł") << QByteArray("oster dak hal l");
     QTest::newRow("dotted and dotless i") << QByteArray("İı") << QByteArray("ii");
+    QTest::newRow("Latin Extended-A") << QByteArray("Ščšžţųŕ ŸŽŢŲ") << QByteArray("scsztur yztu");
     QTest::newRow("signs stay") << QByteArray("2×3÷1") << QByteArray("2×3÷1");
     QTest::newRow("combining marks dropped") << QByteArray(
                                                     "S\xcc\x8c"
@@ -88,6 +90,43 @@ class FeatureSearchTest : public QObject {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, folded);
     const std::string result = kestrune::FoldForSearch(std::string_view(text.data(), text.size()));
+    QCOMPARE(QByteArray::fromStdString(result), folded);
+  }
+
+  // Every letter from U+00C0 to U+017F folds to its base letter as Unicode's compatibility
+  // decomposition (Qt's own tables, not the folding's) gives it, lower case, its marks dropped;
+  // the letters that Unicode does not decompose are written out by hand. The two signs stay.
+  void latinLetters_data() {
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QByteArray>("folded");
+    const QHash<char32_t, QByteArray> withoutDecomposition = {
+        {U'Æ', "ae"}, {U'æ', "ae"}, {U'Ð', "d"},  {U'ð', "d"}, {U'Ø', "o"}, {U'ø', "o"},
+        {U'Þ', "th"}, {U'þ', "th"}, {U'ß', "ss"}, {U'Đ', "d"}, {U'đ', "d"}, {U'Ħ', "h"},
+        {U'ħ', "h"},  {U'ı', "i"},  {U'ĸ', "k"},  {U'Ł', "l"}, {U'ł', "l"}, {U'Ŋ', "n"},
+        {U'ŋ', "n"},  {U'Œ', "oe"}, {U'œ', "oe"}, {U'Ŧ', "t"}, {U'ŧ', "t"},
+    };
+    for (char32_t c = 0xC0; c <= 0x17F; ++c) {
+      const QString letter = QString::fromUcs4(&c, 1);
+      QByteArray folded = withoutDecomposition.value(c);
+      if (!QChar::isLetter(c)) {
+        folded = letter.toUtf8();
+      } else if (folded.isEmpty()) {
+        for (const QChar part : letter.normalized(QString::NormalizationForm_KD)) {
+          if (part.unicode() < 0x80 && part.isLetter()) {
+            folded += static_cast<char>(part.toLower().unicode());
+          }
+        }
+      }
+      QTest::addRow("U+%04X %s", static_cast<unsigned>(c), letter.toUtf8().constData())
+          << letter << folded;
+    }
+  }
+  void latinLetters() {
+    QFETCH(QString, letter);
+    QFETCH(QByteArray, folded);
+    QVERIFY(!folded.isEmpty());
+    const QByteArray utf8 = letter.toUtf8();
+    const std::string result = kestrune::FoldForSearch(std::string_view(utf8.data(), utf8.size()));
     QCOMPARE(QByteArray::fromStdString(result), folded);
   }
 

@@ -32,9 +32,61 @@ class CommandLineTest : public QObject {
     QTest::newRow("help wins over the rest")
         << QStringList{"kestrune", "--bogus", "file", "--help"} << Action::ShowHelp << "Usage:";
     QTest::newRow("unknown option")
-        << QStringList{"kestrune", "--bogus"} << Action::Refuse << "Unknown option 'bogus'.";
+        << QStringList{"kestrune", "--bogus"} << Action::Refuse << "Unknown option '--bogus'.";
     QTest::newRow("a file") << QStringList{"kestrune", "moon.jpg"} << Action::Refuse
                             << "Kestrune reads no files: unexpected argument 'moon.jpg'.";
+    QTest::newRow("a lone dash") << QStringList{"kestrune", "-"} << Action::Refuse
+                                 << "unexpected argument '-'.";
+    // A single dash starts a one-letter option, never a bundle of letters or a long name.
+    QTest::newRow("-xv") << QStringList{"kestrune", "-xv"} << Action::Refuse
+                         << "Unknown option '-xv'.";
+    QTest::newRow("-hx") << QStringList{"kestrune", "-hx"} << Action::Refuse
+                         << "Unknown option '-hx'.";
+    QTest::newRow("-vh") << QStringList{"kestrune", "-vh"} << Action::Refuse
+                         << "Unknown option '-vh'.";
+    QTest::newRow("-help") << QStringList{"kestrune", "-help"} << Action::Refuse
+                           << "Unknown option '-help'.";
+    QTest::newRow("-sunlight=INSTANT")
+        << QStringList{"kestrune", "-sunlight=2026-12-17T00:00:00Z"} << Action::Refuse
+        << "Unknown option '-sunlight=2026-12-17T00:00:00Z'.";
+    QTest::newRow("--h") << QStringList{"kestrune", "--h"} << Action::Refuse
+                         << "Unknown option '--h'.";
+    QTest::newRow("--help with a value")
+        << QStringList{"kestrune", "--help=all"} << Action::Refuse << "'--help' takes no value.";
+    QTest::newRow("-v with a value")
+        << QStringList{"kestrune", "-v=1"} << Action::Refuse << "'-v' takes no value.";
+    // The toolkit's own options, with their values, are left to QApplication; those it does not
+    // take are refused.
+    const auto toolkit = [](const char* name, QStringList options) {
+      QTest::newRow(name) << QStringList{"kestrune"} + options << Action::Run << "";
+    };
+    toolkit("-platform NAME", {"-platform", "offscreen"});
+    toolkit("--platform NAME", {"--platform", "offscreen"});
+    toolkit("a value that looks like an option", {"-qwindowtitle", "--bogus"});
+    toolkit("the paths, theme and plugin",
+            {"-platformpluginpath", "/usr/lib", "-platformtheme", "gtk3", "-plugin", "evdevmouse"});
+    toolkit("the first window", {"-qwindowgeometry", "800x600+0+0", "-qwindowicon", "moon.png"});
+    toolkit("X11's display and geometry", {"-display", ":0", "-geometry", "800x600"});
+    toolkit("-session", {"-session", "1234"});
+    toolkit("-style NAME and -style=NAME", {"-style", "Fusion", "--style=Windows"});
+    toolkit("-stylesheet FILE and -stylesheet=FILE", {"-stylesheet", "a.qss", "-stylesheet=b.qss"});
+    toolkit("-qmljsdebugger=PORT", {"-qmljsdebugger=port:3768"});
+    toolkit("-reverse and --widgetcount", {"-reverse", "--widgetcount"});
+    const auto refused = [](const char* name, QStringList options, const char* text) {
+      QTest::newRow(name) << QStringList{"kestrune"} + options << Action::Refuse << text;
+    };
+    refused("-platform without its value", {"-platform"}, "'-platform' needs a value after it.");
+    refused("-style without its value", {"-reverse", "-style"}, "'-style' needs a value after it.");
+    refused("-platform=NAME", {"-platform=offscreen"}, "Unknown option '-platform=offscreen'.");
+    refused("-qmljsdebugger alone", {"-qmljsdebugger"}, "Unknown option '-qmljsdebugger'.");
+    refused("-reverse with a value", {"-reverse=yes"}, "Unknown option '-reverse=yes'.");
+    refused("X11's own -name", {"-name", "moon"}, "Unknown option '-name'.");
+    refused("a letter of a toolkit option", {"-p", "offscreen"}, "Unknown option '-p'.");
+    // After "--" nothing is an option.
+    refused("--help after --", {"--", "--help"}, "unexpected argument '--help'.");
+    refused("a toolkit option after --", {"--", "-reverse"}, "unexpected argument '-reverse'.");
+    refused("a second --", {"--", "--"}, "unexpected argument '--'.");
+    toolkit("-- ending the line", {"-reverse", "--"});
   }
   void requests() {
     QFETCH(QStringList, arguments);
@@ -43,30 +95,63 @@ class CommandLineTest : public QObject {
     const CommandLineRequest request = kestrune::ReadCommandLine(arguments);
     QCOMPARE(request.action, action);
     QVERIFY2(request.text.contains(text), qPrintable(request.text));
-    // The help and the version are answered before the toolkit starts.
-    const Action early = kestrune::ReadCommandLineBeforeToolkit(arguments).action;
-    QCOMPARE(early == Action::ShowHelp || early == Action::ShowVersion,
-             action == Action::ShowHelp || action == Action::ShowVersion);
+    if (action == Action::Refuse) {
+      QVERIFY2(request.text.endsWith(text), qPrintable(request.text));
+    }
+  }
+
+  // A refusal quotes the word with what a terminal would act on or hide escaped, and cuts it
+  // after 60 shown characters, never inside an escape.
+  void quotedWords_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("quoted");
+    const QString a58(58, QLatin1Char('a'));
+    QTest::newRow("line break and terminal escape") << "--x\n\x1b[2J\x1b]0;title\x07"
+                                                    << R"('--x\n\x1b[2J\x1b]0;title\x07')";
+    QTest::newRow("tab, carriage return, DEL, C1 control")
+        << QString::fromUtf8("--x\t\r\x7f\u009b1m") << R"('--x\t\r\x7f\x9b1m')";
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("--x\u202egnp.exe") << R"('--x\u202egnp.exe')";
+    QTest::newRow("line separator") << QString::fromUtf8("--x\u2028y") << R"('--x\u2028y')";
+    QTest::newRow("lone surrogate") << QString("--x") + QChar(0xD800) + "y"
+                                    << R"('--x\ud800y')";
+    QTest::newRow("backslash") << R"(--x\n)"
+                               << R"('--x\\n')";
+    QTest::newRow("letters of other alphabets unchanged")
+        << QString::fromUtf8("--Šafařík-Луна-🌕") << QString::fromUtf8("'--Šafařík-Луна-🌕'");
+    QTest::newRow("60 characters") << "--" + a58 << "'--" + a58 + "'";
+    QTest::newRow("61 characters") << "--" + a58 + "b" << QString::fromUtf8("'--") + a58 + "…'";
+    QTest::newRow("an escape is not cut") << "--" + a58.left(57) + "\n"
+                                          << QString::fromUtf8("'--") + a58.left(57) + "…'";
+    QTest::newRow("100,000 characters")
+        << "--" + QString(100'000, QLatin1Char('a')) << QString::fromUtf8("'--") + a58 + "…'";
+    QTest::newRow("60 characters beyond the first plane")
+        << "--" + QString::fromUtf8("🌕").repeated(58)
+        << "'--" + QString::fromUtf8("🌕").repeated(58) + "'";
+  }
+  void quotedWords() {
+    QFETCH(QString, word);
+    QFETCH(QString, quoted);
+    const CommandLineRequest request = kestrune::ReadCommandLine({"kestrune", word});
+    QCOMPARE(request.action, Action::Refuse);
+    QCOMPARE(request.text, "Unknown option " + quoted + ".");
   }
 
   // --sunlight alone is the Sun of now; --sunlight=INSTANT takes an ISO 8601 instant with its
-  // zone, from the first second of 1900 to the last of 2100 in UTC. A bad instant is refused
-  // before the toolkit starts; the rest of the line waits for the toolkit.
+  // zone, from the first second of 1900 to the last of 2100 in UTC.
   void sunlight_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Action>("action");
     QTest::addColumn<Sunlight>("sunlight");
     QTest::addColumn<qint64>("instant");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Action>("beforeToolkit");
     const auto run = [](const char* name, QStringList options, Sunlight sunlight, qint64 instant) {
-      QTest::newRow(name) << options << Action::Run << sunlight << instant << "" << Action::Run;
+      QTest::newRow(name) << options << Action::Run << sunlight << instant << "";
     };
     const auto refuse = [](const char* name, const char* value, const char* why) {
       QTest::newRow(name) << QStringList{QStringLiteral("--sunlight=") + value} << Action::Refuse
                           << Sunlight::Off << qint64(0)
-                          << QStringLiteral("--sunlight: '%1' %2").arg(value, why)
-                          << Action::Refuse;
+                          << QStringLiteral("--sunlight: '%1' %2").arg(value, why);
     };
     const qint64 december17 = 1797465600;  // 2026-12-17T00:00:00Z
     run("no sunlight", {}, Sunlight::Off, 0);
@@ -81,6 +166,15 @@ class CommandLineTest : public QObject {
     run("lower case, fraction dropped", {"--sunlight=2026-12-17t00:00:00.999z"},
         Sunlight::AtInstant, december17);
     run("leap day", {"--sunlight=2024-02-29T12:00:00Z"}, Sunlight::AtInstant, 1709208000);
+    // Unix seconds of these rows from GNU date(1).
+    run("three and a half hours west", {"--sunlight=2026-12-16T20:30:00-03:30"},
+        Sunlight::AtInstant, december17);
+    run("29 February 2000, a leap day by the 400-year rule", {"--sunlight=2000-02-29T00:00:00Z"},
+        Sunlight::AtInstant, 951782400);
+    run("1 March 1900", {"--sunlight=1900-03-01T00:00:00Z"}, Sunlight::AtInstant, -2203891200);
+    run("1 March 2000", {"--sunlight=2000-03-01T00:00:00Z"}, Sunlight::AtInstant, 951868800);
+    run("1 March 2100", {"--sunlight=2100-03-01T00:00:00Z"}, Sunlight::AtInstant, 4107542400);
+    run("-- after the option", {"--sunlight", "--"}, Sunlight::Now, 0);
     run("first second of 1900", {"--sunlight=1900-01-01T00:00:00Z"}, Sunlight::AtInstant,
         -2208988800);
     run("last second of 2100", {"--sunlight=2100-12-31T23:59:59Z"}, Sunlight::AtInstant,
@@ -106,23 +200,50 @@ class CommandLineTest : public QObject {
     refuse("date only", "2026-12-17", malformed);
     refuse("date only with a zone", "2026-12-17Z", malformed);
     refuse("no such day", "2026-02-29T00:00:00Z", malformed);
+    refuse("29 February 1900, no leap day by the 100-year rule", "1900-02-29T00:00:00Z", malformed);
+    refuse("29 February 2100, no leap day by the 100-year rule", "2100-02-29T00:00:00Z", malformed);
     refuse("no such month", "2026-13-01T00:00:00Z", malformed);
     refuse("hour 24", "2026-12-17T24:00:00Z", malformed);
     refuse("minute 60", "2026-12-17T12:60:00Z", malformed);
-    refuse("leap second", "2016-12-31T23:59:60Z", malformed);
+    refuse("second 61", "2016-12-31T23:59:61Z", malformed);
     refuse("offset beyond 18 hours", "2026-12-17T00:00:00+19:00", malformed);
     refuse("blank for T", "2026-12-17 00:00:00Z", malformed);
     refuse("two-digit year", "26-12-17T00:00:00Z", malformed);
     refuse("trailing text", "2026-12-17T00:00:00Z tomorrow", malformed);
+    // The instant alone: a line break after it is refused as a blank is.
+    const char* blank = "has a blank or a line break before or after it: give the instant alone.";
+    refuse("a blank after", "2026-12-17T00:00:00Z ", blank);
+    refuse("a blank before", " 2026-12-17T00:00:00Z", blank);
+    refuse("a no-break space after", "2026-12-17T00:00:00Z\u00a0", blank);
+    QTest::newRow("a line break after")
+        << QStringList{"--sunlight=2026-12-17T00:00:00Z\n"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << QStringLiteral(R"(--sunlight: '2026-12-17T00:00:00Z\n' )") + blank;
+    QTest::newRow("a line break before a zone")
+        << QStringList{"--sunlight=2026-12-17T00:00:00\nZ"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << R"(--sunlight: '2026-12-17T00:00:00\nZ' is not an ISO 8601 instant)";
+    const char* leapSecond =
+        "is a leap second (second 60), which the program's clock does not count: give the second "
+        "before it or the one after.";
+    refuse("leap second", "2016-12-31T23:59:60Z", leapSecond);
+    refuse("leap second with an offset", "2017-01-01T05:29:60+05:30", leapSecond);
+    const char* longYear =
+        "has a year of more than four digits: the Sun's position is computed for the years 1900 "
+        "to 2100.";
+    refuse("five-digit year", "12026-12-17T00:00:00Z", longYear);
+    refuse("2026 with a leading zero", "02026-12-17T00:00:00Z", longYear);
+    refuse("a year of 30 digits", "999999999999999999999999999999-01-01T00:00:00Z", longYear);
     QTest::newRow("instant as a separate argument")
         << QStringList{"--sunlight", "2026-12-17T00:00:00Z"} << Action::Refuse << Sunlight::Off
-        << qint64(0) << "unexpected argument '2026-12-17T00:00:00Z'" << Action::Run;
+        << qint64(0) << "unexpected argument '2026-12-17T00:00:00Z'";
+    QTest::newRow("an instant after --")
+        << QStringList{"--", "--sunlight=2026-12-17T00:00:00Z"} << Action::Refuse << Sunlight::Off
+        << qint64(0) << "unexpected argument '--sunlight=2026-12-17T00:00:00Z'.";
     QTest::newRow("a good instant, an unknown option")
         << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--bogus"} << Action::Refuse
-        << Sunlight::Off << qint64(0) << "Unknown option 'bogus'." << Action::Run;
+        << Sunlight::Off << qint64(0) << "Unknown option '--bogus'.";
     QTest::newRow("the help wins over a bad instant")
         << QStringList{"--sunlight=bad", "--help"} << Action::ShowHelp << Sunlight::Off << qint64(0)
-        << "  --sunlight     Starts with the map lit by the Sun of now;" << Action::ShowHelp;
+        << "  --sunlight     Starts with the map lit by the Sun of now;";
   }
   void sunlight() {
     QFETCH(QStringList, options);
@@ -130,7 +251,6 @@ class CommandLineTest : public QObject {
     QFETCH(Sunlight, sunlight);
     QFETCH(qint64, instant);
     QFETCH(QString, text);
-    QFETCH(Action, beforeToolkit);
     const QStringList arguments = QStringList{"kestrune"} + options;
     const CommandLineRequest request = kestrune::ReadCommandLine(arguments);
     QCOMPARE(request.action, action);
@@ -139,59 +259,58 @@ class CommandLineTest : public QObject {
       QCOMPARE(request.sunlight, sunlight);
       QCOMPARE(request.sunlightUnixSecondsUtc, instant);
     }
-    const CommandLineRequest early = kestrune::ReadCommandLineBeforeToolkit(arguments);
-    QCOMPARE(early.action, beforeToolkit);
-    if (beforeToolkit != Action::Run) {
-      QCOMPARE(early.text, request.text);
-    }
   }
 
-  // The program itself: the help without any display, a refusal before any window.
+  // The program itself, without any display: the help, the version and every refusal come before
+  // the toolkit starts.
   void theProgramAnswers_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("platform");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("error");
-    QTest::newRow("help without a display")
-        << QStringList{"--help"} << "" << 0 << "Usage: kestrune [option]"
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: kestrune [option]"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Kestrune v1.0"
+                             << "";
+    QTest::newRow("help after the toolkit's options")
+        << QStringList{"-platform", "offscreen", "-reverse", "-h"} << 0 << "Usage: kestrune"
         << "";
-    QTest::newRow("version without a display")
-        << QStringList{"--version"} << "" << 0 << "Kestrune v1.0"
-        << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << 2 << ""
-                                    << "kestrune: Unknown option 'bogus'.";
-    QTest::newRow("a malformed instant without a display")
-        << QStringList{"--sunlight=2026-13-01T00:00Z"} << "" << 2 << ""
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "kestrune: Unknown option '--bogus'.\nTry";
+    QTest::newRow("a bundle of letters") << QStringList{"-xv"} << 2 << ""
+                                         << "kestrune: Unknown option '-xv'.";
+    QTest::newRow("a long option with one dash")
+        << QStringList{"-sunlight=2026-12-17T00:00:00Z"} << 2 << ""
+        << "kestrune: Unknown option '-sunlight=2026-12-17T00:00:00Z'.";
+    QTest::newRow("a malformed instant")
+        << QStringList{"--sunlight=2026-13-01T00:00Z"} << 2 << ""
         << "kestrune: --sunlight: '2026-13-01T00:00Z' is not an ISO 8601 instant";
-    QTest::newRow("an instant without a zone and no display")
-        << QStringList{"--sunlight=2026-12-17T00:00"} << "" << 2 << ""
+    QTest::newRow("an instant without a zone")
+        << QStringList{"--sunlight=2026-12-17T00:00"} << 2 << ""
         << "kestrune: --sunlight: '2026-12-17T00:00' has no zone";
-    QTest::newRow("toolkit option and an instant after 2100, no display")
-        << QStringList{"-platform", "offscreen", "--sunlight=2101-01-01T00:00:00Z"} << "" << 2 << ""
+    QTest::newRow("toolkit option and an instant after 2100")
+        << QStringList{"-platform", "offscreen", "--sunlight=2101-01-01T00:00:00Z"} << 2 << ""
         << "kestrune: --sunlight: '2101-01-01T00:00:00Z' lies outside the years 1900 to 2100";
     QTest::newRow("a good instant and an unknown option")
-        << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--bogus"} << "offscreen" << 2 << ""
-        << "kestrune: Unknown option 'bogus'.";
+        << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--bogus"} << 2 << ""
+        << "kestrune: Unknown option '--bogus'.";
     QTest::newRow("toolkit option and a file")
-        << QStringList{"-platform", "offscreen", "moon.jpg"} << "" << 2 << ""
+        << QStringList{"-platform", "offscreen", "moon.jpg"} << 2 << ""
         << "unexpected argument 'moon.jpg'";
+    QTest::newRow("a terminal escape in an instant")
+        << QStringList{"--sunlight=\x1b[2J\x1b[31m"} << 2 << ""
+        << R"(kestrune: --sunlight: '\x1b[2J\x1b[31m' is not an ISO 8601 instant)";
+    QTest::newRow("a file of 100,000 characters")
+        << QStringList{QString(100'000, QLatin1Char('m'))} << 2 << ""
+        << QString::fromUtf8("unexpected argument '") + QString(60, QLatin1Char('m')) + "…'.";
   }
   void theProgramAnswers() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, platform);
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, error);
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    if (!platform.isEmpty()) {
-      environment.insert("QT_QPA_PLATFORM", platform);
-    }
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(WithoutDisplay());
     program.start(QStringLiteral(KESTRUNE_BINARY), arguments);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -200,6 +319,36 @@ class CommandLineTest : public QObject {
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(standardOut.contains(out), qPrintable(standardOut));
     QVERIFY2(standardError.contains(error), qPrintable(standardError));
+    // What reaches the terminal is lines of plain text, none of them long.
+    for (const QString& line : standardError.split(QLatin1Char('\n'))) {
+      QVERIFY2(line.size() <= 240, qPrintable(line.left(240)));
+      for (const QChar c : line) {
+        QVERIFY2(c.isPrint(), qPrintable(line));
+      }
+    }
+  }
+
+  // The toolkit's options reach QApplication untouched: without a display, -platform offscreen
+  // is what lets the program start and keep running instead of aborting.
+  void toolkitOptionsReachTheToolkit() {
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(QStringLiteral(KESTRUNE_BINARY),
+                  {"-platform", "offscreen", "-qwindowtitle", "Moon", "--sunlight"});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(5000);
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!ended, program.readAllStandardError().constData());
+  }
+
+ private:
+  static QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    return environment;
   }
 };
 
