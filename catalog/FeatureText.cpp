@@ -1,5 +1,6 @@
 #include "catalog/FeatureText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,10 @@ namespace kestrune {
 namespace {
 
 constexpr double kWholeKilometresFromKm = 10.0;
+// Below this a tenth of a kilometre would write the smallest features as "0.0 km": they are
+// written in whole metres instead.
+constexpr double kMetresBelowKm = 0.1;
+constexpr double kMetresPerKm = 1000.0;
 
 }  // namespace
 
@@ -33,6 +38,10 @@ std::string FeatureDisplayName(const IndexedFeature& feature, Language language)
 std::string DiameterText(double diameterKm) {
   if (!(diameterKm > 0.0)) {
     return {};
+  }
+  if (diameterKm < kMetresBelowKm) {
+    const long metres = std::max(1L, std::lround(diameterKm * kMetresPerKm));
+    return std::to_string(metres) + " m";
   }
   // std::to_chars writes a full stop whatever the C locale, which the toolkit sets from the
   // environment (a decimal comma under Polish or German).

@@ -14,7 +14,8 @@ namespace kestrune {
 std::string FeatureDisplayName(const IndexedFeature& feature, Language language);
 
 // A diameter as the interface writes it, with a full stop whatever the locale: whole kilometres
-// from 10 km up, tenths below ("85 km", "6.3 km"); empty for a feature without extent.
+// from 10 km up, tenths below ("85 km", "6.3 km"), whole metres below a tenth of a kilometre
+// ("9 m", at least 1 m); empty for a feature without extent.
 std::string DiameterText(double diameterKm);
 
 // The name, the kind and the diameter in the language: "Tycho, crater, 85 km",

@@ -61,7 +61,11 @@ class FeatureTextTest : public QObject {
     QTest::newRow("whole from 10") << 10.0 << "10 km";
     QTest::newRow("rounded half up") << 84.5 << "85 km";
     QTest::newRow("tenths below 10") << 9.94 << "9.9 km";
-    QTest::newRow("smallest") << 0.04 << "0.0 km";
+    QTest::newRow("smallest tenth") << 0.1 << "0.1 km";
+    QTest::newRow("metres below a tenth") << 0.0999 << "100 m";
+    QTest::newRow("tens of metres") << 0.04 << "40 m";
+    QTest::newRow("metres") << 0.009 << "9 m";
+    QTest::newRow("at least a metre") << 0.0001 << "1 m";
     QTest::newRow("none") << 0.0 << "";
     QTest::newRow("not a number") << std::nan("") << "";
   }

@@ -3,11 +3,11 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -19,6 +19,7 @@
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
 #include "support/MapFeaturesFixture.h"
+#include "support/OverlayFixture.h"
 #include "support/WindowTestMain.h"
 
 using namespace kestrune_test;
@@ -223,6 +224,127 @@ class FeatureFindingTest : public QObject {
     QVERIFY(!QToolTip::isVisible());
   }
 
+  // The chosen feature is marked in orange with the label the catalogs draw, "name (size km)",
+  // its size rounded to whole kilometres and left out where it rounds to nothing or the feature
+  // has no extent; the map's description for screen readers names it in the interface language.
+  void foundFeatureLabelAndDescription_data() {
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("listed");       // the row, under the name the search matched
+    QTest::addColumn<QString>("description");  // the map's description, under the feature's name
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    const auto row = [](const char* name, bool polish, const char* text, const QString& listed,
+                        const QString& description, const char* label, double latitude,
+                        double longitude) {
+      QTest::newRow(name) << polish << QString(text) << listed << description << QString(label)
+                          << latitude << longitude;
+    };
+    row("crater", false, "tycho", "Tycho, crater, 85 km", "Tycho, crater, 85 km", "Tycho (85km)",
+        -43.2958, -11.2153);
+    row("crater, Polish", true, "tycho", "Tycho, krater, 85 km", "Tycho, krater, 85 km",
+        "Tycho (85km)", -43.2958, -11.2153);
+    row("under a kilometre, rounds up", false, "airy m", "Airy M, satellite crater, 0.9 km",
+        "Airy M, satellite crater, 0.9 km", "Airy M (1km)", -19.1488, 7.5632);
+    row("a tenth of a kilometre, no size in the label", false, "albert", "Albert, crater, 0.1 km",
+        "Albert, crater, 0.1 km", "Albert", 38.3167, -35.0123);
+    row("Apollo landing site, a point of 9 m", false, "apollo 11",
+        "Apollo 11, Apollo landing site, 9 m",
+        "Apollo 11 (Statio Tranquillitatis), Apollo landing site, 9 m", "Apollo 11", 0.674166667,
+        23.473055556);
+    row("Apollo landing site, Polish", true, "apollo 11",
+        "Apollo 11, miejsce lądowania Apollo, 9 m",
+        "Apollo 11 (Statio Tranquillitatis), miejsce lądowania Apollo, 9 m", "Apollo 11",
+        0.674166667, 23.473055556);
+  }
+  void foundFeatureLabelAndDescription() {
+    QFETCH(bool, polish);
+    QFETCH(QString, text);
+    QFETCH(QString, listed);
+    QFETCH(QString, description);
+    QFETCH(QString, label);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const WindowWithFeatures form;
+    if (polish) {
+      form->ApplyLanguage(kestrune::Language::Polish);
+    }
+    kestrune::FeatureFinder* finder = FindWith(form, text);
+    QCOMPARE(Listed(*finder).value(0), listed);
+    QTest::keyClick(finder->Field(), Qt::Key_Return);
+    kestrune::OverlayBitmap expected = BlankOverlay(form->Map());
+    kestrune::DrawFoundFeatureLabel(expected, form->Map(), 0, label, latitude, longitude);
+    QCOMPARE(form->Controls().Image5->Overlay().Image(), expected.Image());
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Controls().Image5)
+                 ->text(QAccessible::Description),
+             description);
+  }
+
+  // Down and Up move through the list and stop at its ends; Enter chooses the row that is current.
+  void arrowKeysMoveThroughTheList() {
+    const WindowWithFeatures form;
+    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("mare"));
+    const int rows = finder->List()->count();
+    QCOMPARE(rows, kestrune::FeatureFinder::kMaxMatches);
+    QCOMPARE(finder->List()->currentRow(), 0);
+    QTest::keyClick(finder->Field(), Qt::Key_Up);
+    QCOMPARE(finder->List()->currentRow(), 0);
+    QTest::keyClick(finder->Field(), Qt::Key_Down);
+    QTest::keyClick(finder->Field(), Qt::Key_Down);
+    QCOMPARE(finder->List()->currentRow(), 2);
+    QTest::keyClick(finder->Field(), Qt::Key_Up);
+    QCOMPARE(finder->List()->currentRow(), 1);
+    for (int step = 0; step < rows + 3; ++step) {
+      QTest::keyClick(finder->Field(), Qt::Key_Down);
+    }
+    QCOMPARE(finder->List()->currentRow(), rows - 1);
+    const QString last = Listed(*finder).value(rows - 1);
+    QTest::keyClick(finder->Field(), Qt::Key_Return);
+    QVERIFY(!finder->isVisible());
+    // The description names the feature of the last row, under the name the row was listed by.
+    const QString description = QAccessible::queryAccessibleInterface(form->Controls().Image5)
+                                    ->text(QAccessible::Description);
+    QVERIFY2(description.contains(last.section(QLatin1Char(','), 0, 0)),
+             qPrintable(description + QStringLiteral(" / ") + last));
+  }
+
+  // The list shows exactly its rows: one row for a single match, none for an empty field.
+  void listFitsItsRows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("single match") << "shackleton" << 1;
+    QTest::newRow("empty field") << "" << 0;
+    QTest::newRow("twelve of many") << "mare" << 12;
+  }
+  void listFitsItsRows() {
+    QFETCH(QString, text);
+    QFETCH(int, rows);
+    const WindowWithFeatures form;
+    kestrune::FeatureFinder* finder = FindWith(form, text);
+    const int shown = finder->List()->count();
+    QCOMPARE(shown, rows);
+    QCOMPARE(finder->List()->isVisible(), shown > 0);
+    if (shown > 0) {
+      const QRect lastRow = finder->List()->visualItemRect(finder->List()->item(shown - 1));
+      QVERIFY(finder->List()->viewport()->rect().contains(lastRow));
+      QCOMPARE(finder->List()->viewport()->height(), shown * lastRow.height());
+    }
+  }
+
+  // A pointer resting over the map while the information dialog keeps the map from responding
+  // names nothing.
+  void noNameWhileTheMapWaits() {
+    const WindowWithFeatures form(QSize(730, 560), false);
+    SetView(*form, QPoint(1625, 1231));
+    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
+    QTest::qWait(800);
+    QVERIFY(!QToolTip::isVisible());
+    form->EnableControls();
+    PointAtMapPixel(*form, QPoint(1876, 1481));
+    QTRY_COMPARE(QToolTip::text(), QString("Tycho, crater, 85 km"));
+  }
+
   // A press of a mouse button outside the open field closes it, as a pop-up closes, and the keys
   // go back to the window: a click on the map picks the point and Ctrl+C copies it, L switches
   // sunlight; a click on a control of the column leaves no list on the screen.
@@ -238,9 +360,9 @@ class FeatureFindingTest : public QObject {
     kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("kop"));
     QVERIFY(finder->isVisible() && finder->List()->isVisible());
     if (onTheMap) {
-      QTest::mouseClick(form->Controls().Image5, Qt::LeftButton, {},
-                        form->Controls().Image5->mapFrom(form->Controls().Panel1,
-                                                         QPoint(200, 200)));
+      QTest::mouseClick(
+          form->Controls().Image5, Qt::LeftButton, {},
+          form->Controls().Image5->mapFrom(form->Controls().Panel1, QPoint(200, 200)));
     } else {
       QTest::mouseClick(form->Controls().RadioButton2, Qt::LeftButton);
       QCOMPARE(form->Map().MapWidth, 2000);
