@@ -13,16 +13,19 @@ void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Kestrune"));
   // Lets desktops match the windows with the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brelvane.Kestrune"));
-  QIcon icon;
-  for (const char* resource : kIconResources) {
-    icon.addFile(QString::fromLatin1(resource));
-  }
-  QApplication::setWindowIcon(icon);
   QApplication::setStyle(new DesignStyle);  // the application takes ownership
   if (EmbeddedFontFamily().isEmpty()) {
     EndWithFatalError(QStringLiteral("The embedded font cannot be loaded."));
   }
   QApplication::setFont(InterfaceFont());
+}
+
+void SetApplicationIcon() {
+  QIcon icon;
+  for (const char* resource : kIconResources) {
+    icon.addFile(QString::fromLatin1(resource));
+  }
+  QApplication::setWindowIcon(icon);
 }
 
 }  // namespace kestrune

@@ -8,4 +8,8 @@ namespace kestrune {
 // when the embedded font cannot be loaded.
 void SetUpApplication();
 
+// The icon of every window of the program, from the embedded pictures at the usual sizes. The
+// program sets it once its first frame is shown, which it does not delay then.
+void SetApplicationIcon();
+
 }  // namespace kestrune

@@ -229,8 +229,9 @@ void TForm1::ChooseMap(const MapHolder& holder) {
 }
 
 void TForm1::ApplyMapSize() {
-  windowSize_->UpdateSizeConstraints(map_);
   const QSize largest = LargestWindowSize(map_);
+  windowSize_->LeaveMaximizedAbove(largest);
+  windowSize_->UpdateSizeConstraints(map_);
   const auto outer = [this] { return windowSize_->OuterSize(); };
   if (largest.height() < outer().height()) {
     windowSize_->SetOuterSize({outer().width(), largest.height()});

@@ -1,5 +1,6 @@
 #include "mainwindow/WindowSizeKeeper.h"
 
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -44,6 +45,19 @@ void WindowSizeKeeper::SetOuterSize(QSize outerSize) {
   if (!window_.isVisible()) {
     emit LayoutWanted();
   }
+}
+
+void WindowSizeKeeper::LeaveMaximizedAbove(QSize largestOuterSize) {
+  if (!window_.isMaximized() || largestOuterSize.expandedTo(OuterSize()) == largestOuterSize) {
+    return;
+  }
+  // Left to the window manager, the state's end and the new size would race: its restored size
+  // and place, kept from before maximizing, won in some starts. Leaving the state first (which
+  // takes the window to that restored place) and then placing the window keeps one order.
+  const QRect freeArea = window_.screen()->availableGeometry();
+  window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+  window_.move(freeArea.topLeft());
+  SetOuterSize(largestOuterSize.boundedTo(freeArea.size()));
 }
 
 void WindowSizeKeeper::UpdateSizeConstraints(const MapFrame& map) {

@@ -28,6 +28,11 @@ class WindowSizeKeeper : public QObject {
   // The window's size with frame and title bar, and setting it by that measure.
   QSize OuterSize() const;
   void SetOuterSize(QSize outerSize);
+  // A maximized window larger than the largest outer size leaves the maximized state for that
+  // size (or as much of it as the screen's free area holds) at the free area's top-left corner.
+  // The program asks for both at once, so the window manager has nothing left to decide between
+  // its restored place and the new size.
+  void LeaveMaximizedAbove(QSize largestOuterSize);
   // Lets the window system enforce the limits for this map while the user drags the frame.
   void UpdateSizeConstraints(const MapFrame& map);
   // After any change of the window's place, size, state or frame: the layout now, and again once

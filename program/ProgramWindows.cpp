@@ -1,5 +1,7 @@
 #include "program/ProgramWindows.h"
 
+#include "controls/ApplicationSetup.h"
+#include "controls/FirstPaint.h"
 #include "controls/HomePage.h"
 #include "sunlight/Sunlight.h"
 
@@ -17,6 +19,15 @@ ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(ma
       break;
   }
   main_.showMaximized();
+  // The whole window is painted in one pass, the map with it or (in sunlight) its shaded copy
+  // over it: the main window's own first paint stands for the first frame.
+  AfterFirstPaint(main_, [this] {
+    OpenDialog();
+    SetApplicationIcon();
+  });
+}
+
+void ProgramWindows::OpenDialog() {
   dialog_ = std::make_unique<TForm2>(&main_);
   QObject::connect(dialog_.get(), &TForm2::LanguageChosen, &main_, &TForm1::ApplyLanguage);
   QObject::connect(dialog_.get(), &TForm2::Dismissed, &main_, &TForm1::EnableControls);

@@ -18,6 +18,7 @@ from tests.e2e.driver.x11session import SCREEN_SIZE, wait_until
 SMALLEST = (730, 560)
 MAP_WIDTHS = (1000, 2000, 4000)
 SETTLE_S = 0.3  # the window manager's events, and the program's check a moment after them
+FRESH_STARTS = 10
 
 
 def largest(map_width: int) -> tuple:
@@ -92,6 +93,26 @@ class WindowStatesTest(KestruneWindowTest):
         self.check_outer_size("maximizing again", map_width, exact=maximized(map_width))
         self.set_state("normal")
         self.check_outer_size("un-maximizing again", map_width, exact=normal)
+
+    # The window manager ends the maximized state and applies the new limits in an order of its
+    # own; whatever its timing, every start ends at the same size and place.
+    def test_the_small_map_from_maximized_ends_the_same_in_every_start(self):
+        places = []
+        for start in range(FRESH_STARTS):
+            if start:
+                self.tearDown()
+                self.setUp()
+            self.choose_map(1000)
+            self.check_outer_size(f"choosing the map in start {start + 1}", 1000,
+                                  exact=largest(1000))
+            time.sleep(SETTLE_S)
+            places.append(self.session.outer_geometry())
+        self.assertEqual(set(places), {places[0]}, f"outer geometries of {FRESH_STARTS} starts")
+        left, top, width, height = places[0]
+        self.assertEqual((width, height), largest(1000))
+        # At the free area's top-left corner; the frame's one-pixel border may lie off the screen.
+        self.assertLessEqual(max(abs(left), abs(top)), 1, f"the window's place {places[0]}")
+        self.assertNotIn("MAXIMIZED", self.session.window_states())
 
     def test_states_with_the_1000_map(self):
         self.walk(1000)

@@ -374,6 +374,42 @@ class MainWindowTest : public QObject {
              QPoint(kestrune::kHiddenRingColumnPx, kestrune::kHiddenRingColumnPx));
   }
 
+  // A maximized window that the new map's limits make smaller than the screen's free area leaves
+  // the maximized state for the largest size allowed, as much of it as the area holds, at the
+  // area's top-left corner; one that still fills the area stays maximized.
+  void choosingAMapWhileMaximized_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QSize>("map");
+    QTest::addColumn<bool>("staysMaximized");
+    QTest::newRow("1000 x 500") << "RadioButton1" << QSize(1000, 500) << false;
+    QTest::newRow("2000 x 1000") << "RadioButton2" << QSize(2000, 1000) << true;
+  }
+  void choosingAMapWhileMaximized() {
+    QFETCH(QString, choice);
+    QFETCH(QSize, map);
+    QFETCH(bool, staysMaximized);
+    const auto form = ShownWindow();
+    form->showMaximized();
+    const QRect freeArea = form->screen()->availableGeometry();
+    QTRY_COMPARE(OuterSize(*form), freeArea.size());
+    QVERIFY(form->isMaximized());
+    const QSize largest = map + QSize(230, 60);
+    // The screen the rows are written for: larger than the small map's window, smaller than the
+    // middle map's.
+    QCOMPARE(largest.expandedTo(freeArea.size()) == largest, staysMaximized);
+
+    QTest::mouseClick(form->findChild<QRadioButton*>(choice), Qt::LeftButton);
+    QCOMPARE(form->Map().MapWidth, map.width());
+    if (staysMaximized) {
+      QTRY_COMPARE(OuterSize(*form), freeArea.size());
+      QVERIFY(form->isMaximized());
+    } else {
+      QTRY_COMPARE(OuterSize(*form), largest.boundedTo(freeArea.size()));
+      QVERIFY(!form->isMaximized());
+    }
+    QCOMPARE(form->frameGeometry().topLeft(), freeArea.topLeft());
+  }
+
   void choosingTheShownResolutionChangesNothing() {
     const auto form = ShownWindow();
     form->Controls().Image5->Overlay().SetPixel(1500, 300, kYellow);

@@ -14,6 +14,7 @@
 #include "program/ProgramWindows.h"
 #include "support/ControlCaption.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProgramWindowsFixture.h"
 #include "support/WindowTestMain.h"
 
 using kestrune::TForm1;
@@ -45,6 +46,7 @@ class AccessibilityTest : public QObject {
  private slots:
   void everyControlHasAName() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     int controls = 0;
     for (QWidget* window :
          {static_cast<QWidget*>(&windows.Main()), static_cast<QWidget*>(&windows.Dialog())}) {
@@ -64,6 +66,7 @@ class AccessibilityTest : public QObject {
   // A screen reader reads the picked coordinates and the distance as they change.
   void valueLabelsReadTheirValues() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     TForm1& main = windows.Main();
     windows.Dialog().Button1Click();
     kestrune_test::PickAt(main, QPoint(2100, 900));

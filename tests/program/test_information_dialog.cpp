@@ -31,6 +31,7 @@
 #include "support/ControlCaption.h"
 #include "support/MainWindowFixture.h"
 #include "support/OverlayFixture.h"
+#include "support/ProgramWindowsFixture.h"
 #include "support/WindowTestMain.h"
 
 using kestrune::TForm1;
@@ -137,6 +138,7 @@ class InformationDialogTest : public QObject {
 
   void opensOverTheMainWindow() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     QVERIFY(windows.Dialog().isVisible());
     QVERIFY(windows.Main().isVisible());
     QVERIFY(windows.Main().windowState().testFlag(Qt::WindowMaximized));
@@ -189,6 +191,7 @@ class InformationDialogTest : public QObject {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     auto* control = windows.Dialog().findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(CaptionOf(control), caption);
@@ -202,6 +205,7 @@ class InformationDialogTest : public QObject {
 
   void flagsAndLogoArePictures() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     QCOMPARE(windows.Dialog().Controls().Image1->geometry(), QRect(8, 8, 179, 39));
     QCOMPARE(windows.Dialog().Controls().Image2->geometry(), QRect(8, 24, 30, 15));
     QCOMPARE(windows.Dialog().Controls().Image3->geometry(), QRect(85, 24, 30, 15));
@@ -227,6 +231,13 @@ class InformationDialogTest : public QObject {
     QFETCH(bool, withOk);
     kestrune::ProgramWindows windows;
     TForm1& main = windows.Main();
+    // Shown before the dialog follows its first frame, and already closed to input then.
+    QVERIFY(main.isVisible());
+    QVERIFY(!windows.HasDialog());
+    QVERIFY(!main.Controls().Panel1->isEnabled());
+    QVERIFY(!main.Controls().GroupBox1->isEnabled());
+    QVERIFY(kestrune_test::WaitForDialog(windows));
+    QVERIFY(windows.Dialog().isVisible());
     QVERIFY(!main.Controls().Panel1->isEnabled());
     QVERIFY(!main.Controls().GroupBox1->isEnabled());
     QVERIFY(main.Controls().ScrollBar1->isEnabled());
@@ -299,6 +310,7 @@ class InformationDialogTest : public QObject {
     QFETCH(QString, english);
     QFETCH(QString, polish);
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     QWidget* window = dialogWindow ? static_cast<QWidget*>(&windows.Dialog())
                                    : static_cast<QWidget*>(&windows.Main());
     auto* widget = window->findChild<QWidget*>(control);
@@ -313,6 +325,7 @@ class InformationDialogTest : public QObject {
 
   void helpTextAndTitleFollowTheLanguage() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     Click(windows.Dialog().Controls().Image2);
     QCOMPARE(Lines(windows.Dialog().Controls().Memo1), kPolishHelp);
     QCOMPARE(windows.Main().windowTitle(), QString("Kestrune v1.0"));
@@ -326,6 +339,7 @@ class InformationDialogTest : public QObject {
   // In Polish every caption still fits its control and every static label its text.
   void polishCaptionsFit() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     Click(windows.Dialog().Controls().Image2);
     for (QWidget* window :
          {static_cast<QWidget*>(&windows.Main()), static_cast<QWidget*>(&windows.Dialog())}) {
@@ -351,6 +365,7 @@ class InformationDialogTest : public QObject {
   // The regional catalogs draw in the language chosen; the craters in their one language.
   void catalogsFollowTheLanguage() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     Click(windows.Dialog().Controls().Image2);
     Click(windows.Dialog().Controls().Button1);
     QCOMPARE(windows.Main().Controls().Label4->text(), QString("polski"));
@@ -383,6 +398,7 @@ class InformationDialogTest : public QObject {
   void enterPressesOk() {
     QFETCH(QString, focus);
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     TForm2& dialog = windows.Dialog();
     QVERIFY(dialog.Controls().Button1->isDefault());
     auto* focused = dialog.findChild<QWidget*>(focus);
@@ -395,6 +411,7 @@ class InformationDialogTest : public QObject {
 
   void homePageLinks() {
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     Click(windows.Dialog().Controls().Image1);
     Click(windows.Dialog().Controls().Label5);
     Click(windows.Dialog().Controls().Label5);
@@ -414,6 +431,7 @@ class InformationDialogTest : public QObject {
     qputenv("PATH", "");
     {
       kestrune::ProgramWindows windows;
+      QVERIFY(kestrune_test::WaitForDialog(windows));
       Click(windows.Dialog().Controls().Image1);
       Click(windows.Dialog().Controls().Label5);
       QVERIFY(windows.Dialog().isVisible());
@@ -446,6 +464,7 @@ class InformationDialogTest : public QObject {
     QFETCH(bool, dismissFirst);
     QFETCH(int, opened);
     kestrune::ProgramWindows windows;
+    QVERIFY(kestrune_test::WaitForDialog(windows));
     if (polish) {
       Click(windows.Dialog().Controls().Image2);
     }
