@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "mainwindow/TForm1.h"
 #include "mapview/MapContextMenu.h"
@@ -65,6 +67,44 @@ void TForm1MapView::CentreOn(QPoint mapPixel) {
   // The scroll bars clamp the view at the map's edges and move everything that follows it.
   form_.Controls().ScrollBar1->setValue(mapPixel.x() - panel.width() / 2);
   form_.Controls().ScrollBar2->setValue(mapPixel.y() - panel.height() / 2);
+}
+
+void TForm1MapView::ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) {
+  const TForm1Controls& controls = form_.Controls();
+  OverlayControl& overlay = *controls.Image5;
+  OverlayJournal kept = overlay.Journal();
+  const MeasurementState measured = form_.measurement_;
+  // The design's own change of map runs: the new map at its top-left corner, an empty overlay,
+  // the grid drawn again when it is on.
+  QRadioButton* button = map == kMap1000x500    ? controls.RadioButton1
+                         : map == kMap2000x1000 ? controls.RadioButton2
+                                                : controls.RadioButton3;
+  button->setChecked(true);
+  // Everything kept is drawn afresh in its first order, the grid at its place among the rest.
+  form_.ResetOverlayPicture();
+  overlay.Journal() = std::move(kept);
+  overlay.Journal().DrawAgain(overlay.Overlay(), form_.Map());
+
+  MeasurementState& measurement = form_.measurement_;
+  const auto putBack = [&map](std::int32_t wasX, double latitudeDeg, double longitudeDeg,
+                              std::int32_t& x, std::int32_t& y) {
+    if (wasX != kHiddenRingColumnPx) {
+      x = map.LongitudeToMapX(longitudeDeg);
+      y = map.LatitudeToMapY(latitudeDeg);
+    }
+  };
+  putBack(measured.PointAX, measured.PointALat, measured.PointALon, measurement.PointAX,
+          measurement.PointAY);
+  putBack(measured.PointBX, measured.PointBLat, measured.PointBLon, measurement.PointBX,
+          measurement.PointBY);
+
+  const QPoint origin = mapPixel - panelPoint;
+  controls.ScrollBar1->setValue(origin.x());
+  controls.ScrollBar2->setValue(origin.y());
+  // The scroll bars place the rings and run the tick only when their values change.
+  form_.PlaceMarkerA();
+  form_.PlaceMarkerB();
+  form_.Timer1Timer();
 }
 
 std::optional<QString> TForm1MapView::PickedCoordinates() const {
