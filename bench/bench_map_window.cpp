@@ -213,7 +213,6 @@ void ZoomTo4000x2000WithGridAndCatalogs(benchmark::State& state) {
     QApplication::processEvents();
   };
   fullHd();
-  form.Controls().RadioButton2->setChecked(true);
   form.Controls().CheckBox2->setChecked(true);
   form.Button1Click();
   form.Button3Click();
