@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "mainwindow/TForm1.h"
@@ -71,32 +72,33 @@ void TForm1MapView::CentreOn(QPoint mapPixel) {
 
 void TForm1MapView::ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) {
   const TForm1Controls& controls = form_.Controls();
-  OverlayControl& overlay = *controls.Image5;
-  OverlayJournal kept = overlay.Journal();
-  const MeasurementState measured = form_.measurement_;
-  // The design's own change of map runs: the new map at its top-left corner, an empty overlay,
-  // the grid drawn again when it is on.
-  QRadioButton* button = map == kMap1000x500    ? controls.RadioButton1
-                         : map == kMap2000x1000 ? controls.RadioButton2
-                                                : controls.RadioButton3;
-  button->setChecked(true);
-  // Everything kept is drawn afresh in its first order, the grid at its place among the rest.
+  const auto [button, holder] =
+      map == kMap1000x500    ? std::pair{controls.RadioButton1, controls.Image2}
+      : map == kMap2000x1000 ? std::pair{controls.RadioButton2, controls.Image3}
+                             : std::pair{controls.RadioButton3, controls.Image4};
+  {
+    // The button shows the map chosen, but its handler would empty the overlay and draw the grid
+    // at once: the kept drawings draw the grid at its place among them, on a fresh overlay
+    // whose memory each drawing touches only once.
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+  }
+  form_.ShowMapOf(*holder);
+  form_.ApplyMapSize();
   form_.ResetOverlayPicture();
-  overlay.Journal() = std::move(kept);
-  overlay.Journal().DrawAgain(overlay.Overlay(), form_.Map());
+  OverlayControl& overlay = *controls.Image5;
+  overlay.Journal().DrawAgain(overlay.Overlay(), map);
 
   MeasurementState& measurement = form_.measurement_;
-  const auto putBack = [&map](std::int32_t wasX, double latitudeDeg, double longitudeDeg,
-                              std::int32_t& x, std::int32_t& y) {
-    if (wasX != kHiddenRingColumnPx) {
+  const auto putBack = [&map](double latitudeDeg, double longitudeDeg, std::int32_t& x,
+                              std::int32_t& y) {
+    if (x != kHiddenRingColumnPx) {
       x = map.LongitudeToMapX(longitudeDeg);
       y = map.LatitudeToMapY(latitudeDeg);
     }
   };
-  putBack(measured.PointAX, measured.PointALat, measured.PointALon, measurement.PointAX,
-          measurement.PointAY);
-  putBack(measured.PointBX, measured.PointBLat, measured.PointBLon, measurement.PointBX,
-          measurement.PointBY);
+  putBack(measurement.PointALat, measurement.PointALon, measurement.PointAX, measurement.PointAY);
+  putBack(measurement.PointBLat, measurement.PointBLon, measurement.PointBX, measurement.PointBY);
 
   const QPoint origin = mapPixel - panelPoint;
   controls.ScrollBar1->setValue(origin.x());
