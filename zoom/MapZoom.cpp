@@ -128,6 +128,8 @@ bool MapZoom::eventFilter(QObject* watched, QEvent* event) {
       StepBy(wheelTurned_, wheel->angleDelta().y(), kWheelTurnPerStepEighthDeg,
              wheel->globalPosition().toPoint());
     }
+    // Taken: an event left unaccepted goes on to the panel behind the overlay.
+    event->accept();
     return true;
   }
   if (event->type() == QEvent::NativeGesture) {
@@ -138,6 +140,7 @@ bool MapZoom::eventFilter(QObject* watched, QEvent* event) {
     if (view_.Responds()) {
       StepBy(pinched_, gesture->value(), kPinchPerStep, gesture->globalPosition().toPoint());
     }
+    event->accept();
     return true;
   }
   return QObject::eventFilter(watched, event);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -41,6 +43,15 @@ void TurnWheel(TForm1& form, QPoint panelPoint, int notches, Qt::KeyboardModifie
   QWheelEvent wheel(at, receiver->mapToGlobal(at), QPoint(), QPoint(0, notches * kNotchEighthDeg),
                     Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
   QApplication::sendEvent(receiver, &wheel);
+}
+
+// A touchpad's pinch over a point of the panel, spreading the fingers by the scale given.
+void Pinch(TForm1& form, QPoint panelPoint, double scale) {
+  QWidget* overlay = form.Controls().Image5;
+  const QPointF at = overlay->mapFrom(form.Controls().Panel1, panelPoint);
+  QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at,
+                            at, overlay->mapToGlobal(at), scale, QPointF());
+  QApplication::sendEvent(overlay, &pinch);
 }
 
 // The longitude and latitude of a pixel's centre, in degrees.
@@ -246,11 +257,13 @@ class ZoomTest : public QObject {
     QCOMPARE(window->Measurement().PointAX, kestrune::kHiddenRingColumnPx);
   }
 
-  // Before the dialog is dismissed neither the wheel nor the keys zoom; plain wheel pans.
+  // Before the dialog is dismissed neither the wheel nor the keys zoom; plain wheel pans, Ctrl
+  // and the wheel or a pinch zoom.
   void zoomWaitsForTheDialog() {
     const WindowWithFeatures gated(QSize(730, 560), false);
     TurnWheel(*gated, QPoint(100, 100), -1, Qt::ControlModifier);
     TurnWheel(*gated, QPoint(100, 100), -1, Qt::ControlModifier, true);
+    Pinch(*gated, QPoint(100, 100), -0.5);
     QTest::keyClick(gated.form.get(), Qt::Key_Minus);
     gated.features.Zoom().ZoomOut();
     QCOMPARE(gated->Map(), kestrune::kMap4000x2000);
@@ -263,6 +276,12 @@ class ZoomTest : public QObject {
     QCOMPARE(View(*window), QPoint(0, 40));
     TurnWheel(*window, QPoint(100, 100), -1, Qt::ControlModifier, true);
     QCOMPARE(window->Map(), kestrune::kMap1000x500);
+    // A pinch steps once its spread adds up; the pinched place stays under the fingers.
+    Pinch(*window, QPoint(400, 250), 0.1);
+    QCOMPARE(window->Map(), kestrune::kMap1000x500);
+    Pinch(*window, QPoint(400, 250), 0.15);
+    QCOMPARE(window->Map(), kestrune::kMap2000x1000);
+    QCOMPARE(View(*window), QPoint(401, 251));
   }
 
   // The entries are disabled at the ends; the note names the map for about a second and tells
