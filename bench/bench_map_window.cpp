@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QFile>
 #include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +32,7 @@
 #include "resources/JpegDecoder.h"
 #include "resources/SideBySide.h"
 #include "sunlight/Sunlight.h"
+#include "zoom/MapZoom.h"
 
 namespace {
 
@@ -182,6 +184,59 @@ void SwitchTo4000x2000WithGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(SwitchTo4000x2000WithGrid)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The resident memory of the process in MB, from /proc/self/statm.
+double ResidentMb() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) {
+    return 0.0;
+  }
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0.0;
+}
+
+// A zoom step from the 2000 x 1000 map to the 4000 x 2000 one around the panel's centre, with the
+// grid and three catalog lists drawn (craters 100 to 200 km and 200 to 300 km, the seas), up to
+// the repainted panel of a full-HD window: the map switch, the drawings drawn again, the view
+// set. The counters give the resident memory after the first zoom and after the last, which stays
+// flat over repeated zooms.
+void ZoomTo4000x2000WithGridAndCatalogs(benchmark::State& state) {
+  kestrune::TForm1 form;
+  const kestrune::MapFeatures features(form.View());
+  form.Controls().Timer1->stop();
+  form.EnableControls();
+  form.show();
+  const auto fullHd = [&form] {
+    form.resize(QSize(1920, 1080) - (form.frameGeometry().size() - form.size()));
+    QApplication::processEvents();
+  };
+  fullHd();
+  form.Controls().CheckBox2->setChecked(true);
+  form.Button1Click();
+  form.Button3Click();
+  form.Button7Click();
+  QImage target(QSize(1690, 1020), QImage::Format_RGB32);
+  double firstMb = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    features.Zoom().ZoomOut();
+    fullHd();
+    state.ResumeTiming();
+    features.Zoom().ZoomIn();
+    form.Controls().Panel1->render(&target);
+    benchmark::DoNotOptimize(target.constBits());
+    if (firstMb == 0.0) {
+      firstMb = ResidentMb();
+    }
+  }
+  state.counters["first_MB"] = firstMb;
+  state.counters["last_MB"] = ResidentMb();
+  state.SetLabel(PanelLabel(form));
+}
+BENCHMARK(ZoomTo4000x2000WithGridAndCatalogs)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

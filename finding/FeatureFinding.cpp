@@ -86,9 +86,11 @@ void FeatureFinding::CentreAndMark(const IndexedFeature& feature, const QString&
   view_.CentreOn(
       {map.LongitudeToMapX(feature.longitudeDeg), map.LatitudeToMapY(feature.latitudeDeg)});
   OverlayControl& overlay = view_.Overlay();
-  DrawFoundFeatureLabel(overlay.Overlay(), map,
-                        static_cast<std::int32_t>(std::lround(feature.diameterKm)), name,
-                        feature.latitudeDeg, feature.longitudeDeg);
+  overlay.DrawKept(map, [sizeKm = static_cast<std::int32_t>(std::lround(feature.diameterKm)), name,
+                         latitudeDeg = feature.latitudeDeg, longitudeDeg = feature.longitudeDeg](
+                            OverlayBitmap& bitmap, const MapFrame& frame) {
+    DrawFoundFeatureLabel(bitmap, frame, sizeKm, name, latitudeDeg, longitudeDeg);
+  });
   overlay.setAccessibleDescription(
       QString::fromStdString(FeatureDescription(feature, view_.InterfaceLanguage())));
   QAccessibleEvent described(&overlay, QAccessible::DescriptionChanged);

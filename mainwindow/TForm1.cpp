@@ -250,17 +250,22 @@ void TForm1::ApplyMapSize() {
 // ---- Overlay ----
 
 void TForm1::ClearOverlay() {
-  if (!controls_.Image5->Overlay().Reset(MapSizeOf(map_))) {
-    EndWithFatalError(QStringLiteral("There is not enough memory for the %1 x %2 overlay.")
-                          .arg(map_.MapWidth)
-                          .arg(map_.MapHeight));
-  }
+  controls_.Image5->Journal().Clear();
+  ResetOverlayPicture();
   controls_.Shape1->move(kHiddenRingColumnPx, kHiddenRingColumnPx);
   measurement_.PointAX = kHiddenRingColumnPx;
   controls_.Shape2->move(kHiddenRingColumnPx, kHiddenRingColumnPx);
   measurement_.PointBX = kHiddenRingColumnPx;
   if (controls_.CheckBox2->isChecked()) {
     DrawGrid();
+  }
+}
+
+void TForm1::ResetOverlayPicture() {
+  if (!controls_.Image5->Overlay().Reset(MapSizeOf(map_))) {
+    EndWithFatalError(QStringLiteral("There is not enough memory for the %1 x %2 overlay.")
+                          .arg(map_.MapWidth)
+                          .arg(map_.MapHeight));
   }
 }
 

@@ -106,7 +106,8 @@ class TForm1 : public QWidget {
   // Makes the map panel and the control column respond, once the start-up dialog is dismissed.
   void EnableControls();
 
-  // Empties the overlay, hides both rings, and redraws the grid when it is switched on.
+  // Empties the overlay and what it keeps to draw again, hides both rings, and redraws the grid
+  // when it is switched on.
   void ClearOverlay();
   // Re-lays the window, the map pictures and the scroll ranges for the current map size.
   void ApplyMapSize();
@@ -163,6 +164,9 @@ class TForm1 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The view shows another map with the drawings and the measured points kept.
+  friend class TForm1MapView;
+
   // Builds every control of the window design at its place, with its caption and start state.
   void CreateControls();
   void CreateControlColumn();
@@ -180,6 +184,8 @@ class TForm1 : public QWidget {
 
   // Decodes the holder's map into the map control and makes its size the current map size.
   void ShowMapOf(const MapHolder& holder);
+  // Gives the overlay a wholly see-through picture of the map's size, or ends the program.
+  void ResetOverlayPicture();
   // Draws the grid for the current map, labelled unless the small map is shown.
   void DrawGrid();
   // An angle in the form chosen under "Displays degrees".

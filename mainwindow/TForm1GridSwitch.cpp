@@ -11,7 +11,10 @@
 namespace kestrune {
 
 void TForm1::DrawGrid() {
-  DrawSelenographicGrid(controls_.Image5->Overlay(), map_, !controls_.RadioButton1->isChecked());
+  // Labelled or not as the map it is drawn on (again) is chosen.
+  controls_.Image5->DrawKept(map_, [this](OverlayBitmap& overlay, const MapFrame& frame) {
+    DrawSelenographicGrid(overlay, frame, !controls_.RadioButton1->isChecked());
+  });
 }
 
 void TForm1::CheckBox2Click() {

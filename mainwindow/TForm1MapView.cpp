@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "mainwindow/TForm1.h"
 #include "mapview/MapContextMenu.h"
@@ -65,6 +68,45 @@ void TForm1MapView::CentreOn(QPoint mapPixel) {
   // The scroll bars clamp the view at the map's edges and move everything that follows it.
   form_.Controls().ScrollBar1->setValue(mapPixel.x() - panel.width() / 2);
   form_.Controls().ScrollBar2->setValue(mapPixel.y() - panel.height() / 2);
+}
+
+void TForm1MapView::ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) {
+  const TForm1Controls& controls = form_.Controls();
+  const auto [button, holder] =
+      map == kMap1000x500    ? std::pair{controls.RadioButton1, controls.Image2}
+      : map == kMap2000x1000 ? std::pair{controls.RadioButton2, controls.Image3}
+                             : std::pair{controls.RadioButton3, controls.Image4};
+  {
+    // The button shows the map chosen, but its handler would empty the overlay and draw the grid
+    // at once: the kept drawings draw the grid at its place among them, on a fresh overlay
+    // whose memory each drawing touches only once.
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+  }
+  form_.ShowMapOf(*holder);
+  form_.ApplyMapSize();
+  form_.ResetOverlayPicture();
+  OverlayControl& overlay = *controls.Image5;
+  overlay.Journal().DrawAgain(overlay.Overlay(), map);
+
+  MeasurementState& measurement = form_.measurement_;
+  const auto putBack = [&map](double latitudeDeg, double longitudeDeg, std::int32_t& x,
+                              std::int32_t& y) {
+    if (x != kHiddenRingColumnPx) {
+      x = map.LongitudeToMapX(longitudeDeg);
+      y = map.LatitudeToMapY(latitudeDeg);
+    }
+  };
+  putBack(measurement.PointALat, measurement.PointALon, measurement.PointAX, measurement.PointAY);
+  putBack(measurement.PointBLat, measurement.PointBLon, measurement.PointBX, measurement.PointBY);
+
+  const QPoint origin = mapPixel - panelPoint;
+  controls.ScrollBar1->setValue(origin.x());
+  controls.ScrollBar2->setValue(origin.y());
+  // The scroll bars place the rings and run the tick only when their values change.
+  form_.PlaceMarkerA();
+  form_.PlaceMarkerB();
+  form_.Timer1Timer();
 }
 
 std::optional<QString> TForm1MapView::PickedCoordinates() const {

@@ -26,6 +26,7 @@ class TForm1MapView final : public MapView {
   QPoint PointerMapPixel() const override;
   QPoint PanelPointOf(QPoint mapPixel) const override;
   void CentreOn(QPoint mapPixel) override;
+  void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
   std::optional<QString> PickedCoordinates() const override;
   void AddMenuAction(QAction& action) override;
   void AddMenuSeparator() override;

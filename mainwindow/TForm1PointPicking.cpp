@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TForm1MapView.h"
@@ -25,6 +27,24 @@ constexpr int kTextAbovePointPx = 15;
 constexpr int kTextBelowPointPx = -10;
 constexpr int kLatitudeAboveLongitudePx = 10;
 
+// The yellow cross at the point, and its written latitude and longitude when given.
+void DrawPickedPoint(OverlayBitmap& overlay, const MapFrame& frame, QPoint point,
+                     const std::optional<std::pair<QString, QString>>& latitudeAndLongitude) {
+  const int x = point.x();
+  const int y = point.y();
+  DrawCross(overlay, x, y, kPickYellow);
+  overlay.SetPenColour(kPickYellow);
+  overlay.SetBrushStyle(BrushStyle::Clear);
+  if (!latitudeAndLongitude) {
+    return;
+  }
+  overlay.SetFontColour(kPickYellow);
+  const int dx = frame.MapWidth - x < kRightEdgeZonePx ? kTextLeftOfPointPx : kTextRightOfPointPx;
+  const int dy = y < kTopEdgeZonePx ? kTextBelowPointPx : kTextAbovePointPx;
+  overlay.TextOut(x + dx, y - dy, latitudeAndLongitude->second);
+  overlay.TextOut(x + dx, y - dy - kLatitudeAboveLongitudePx, latitudeAndLongitude->first);
+}
+
 }  // namespace
 
 QString TForm1::AngleInChosenForm(double angleDeg, AngleKind kind) const {
@@ -36,22 +56,20 @@ QString TForm1::AngleInChosenForm(double angleDeg, AngleKind kind) const {
 void TForm1::Image5Click() {
   const std::int32_t x = pointer_.PointerMapX;
   const std::int32_t y = pointer_.PointerMapY;
-  OverlayBitmap& overlay = controls_.Image5->Overlay();
-  DrawCross(overlay, x, y, kPickYellow);
-  overlay.SetPenColour(kPickYellow);
-  overlay.SetBrushStyle(BrushStyle::Clear);
-
-  controls_.Label1->setText(AngleInChosenForm(map_.MapXToLongitude(x), AngleKind::Longitude));
-  controls_.Label2->setText(AngleInChosenForm(map_.MapYToLatitude(y), AngleKind::Latitude));
+  const double latitudeDeg = map_.MapYToLatitude(y);
+  const double longitudeDeg = map_.MapXToLongitude(x);
+  const QString longitude = AngleInChosenForm(longitudeDeg, AngleKind::Longitude);
+  const QString latitude = AngleInChosenForm(latitudeDeg, AngleKind::Latitude);
+  const bool written = controls_.CheckBox1->isChecked();
+  // Kept at its place over the Moon, with the texts written the first time.
+  controls_.Image5->DrawKept(map_, [=](OverlayBitmap& overlay, const MapFrame& frame) {
+    DrawPickedPoint(
+        overlay, frame, {frame.LongitudeToMapX(longitudeDeg), frame.LatitudeToMapY(latitudeDeg)},
+        written ? std::optional<std::pair<QString, QString>>({latitude, longitude}) : std::nullopt);
+  });
+  controls_.Label1->setText(longitude);
+  controls_.Label2->setText(latitude);
   emit view_->PickedPointChanged();
-  if (!controls_.CheckBox1->isChecked()) {
-    return;
-  }
-  overlay.SetFontColour(kPickYellow);
-  const int dx = map_.MapWidth - x < kRightEdgeZonePx ? kTextLeftOfPointPx : kTextRightOfPointPx;
-  const int dy = y < kTopEdgeZonePx ? kTextBelowPointPx : kTextAbovePointPx;
-  overlay.TextOut(x + dx, y - dy, controls_.Label1->text());
-  overlay.TextOut(x + dx, y - dy - kLatitudeAboveLongitudePx, controls_.Label2->text());
 }
 
 void TForm1::EmptyPickedPointLabels() {

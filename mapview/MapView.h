@@ -53,6 +53,11 @@ class MapView : public QObject {
   virtual QPoint PanelPointOf(QPoint mapPixel) const = 0;
   // Brings a map pixel to the panel's centre, as far as the map's edges allow.
   virtual void CentreOn(QPoint mapPixel) = 0;
+  // Shows the map of the frame's size with one of its pixels at a panel point, as far as the
+  // map's edges allow, and what was drawn over the map kept: the overlay's kept drawings drawn
+  // again in the order they were made, at the new scale, and the rings of A and B at their
+  // places. The resolution buttons show the map chosen.
+  virtual void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) = 0;
   // The picked point's latitude and longitude as the control column shows them, or nothing while
   // no point is picked (at start, and after the angle form changes).
   virtual std::optional<QString> PickedCoordinates() const = 0;

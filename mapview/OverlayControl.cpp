@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "controls/ClickEvents.h"
 
@@ -12,6 +13,10 @@ OverlayControl::OverlayControl(QWidget* parent) : QWidget(parent) {
   const auto* clicks = new ClickEvents(this);
   connect(clicks, &ClickEvents::Click, this, &OverlayControl::Click);
   connect(clicks, &ClickEvents::DoubleClick, this, &OverlayControl::DoubleClick);
+}
+
+void OverlayControl::DrawKept(const MapFrame& frame, OverlayJournal::Drawing drawing) {
+  journal_.Draw(overlay_, frame, std::move(drawing));
 }
 
 void OverlayControl::paintEvent(QPaintEvent* event) {

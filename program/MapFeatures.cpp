@@ -4,6 +4,7 @@
 #include "finding/FeatureFinding.h"
 #include "mapview/MapView.h"
 #include "sunlight/Sunlight.h"
+#include "zoom/MapZoom.h"
 
 namespace kestrune {
 
@@ -11,6 +12,8 @@ MapFeatures::MapFeatures(MapView& view) : sunlight_(new Sunlight(view)) {
   view.AddMenuSeparator();
   finding_ = new FeatureFinding(view);
   copying_ = new CoordinatesCopy(view);
+  view.AddMenuSeparator();
+  zoom_ = new MapZoom(view);
   QObject::connect(sunlight_, &Sunlight::TerminatorFeatureChosen, finding_,
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
 }

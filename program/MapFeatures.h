@@ -4,6 +4,7 @@ namespace kestrune {
 
 class CoordinatesCopy;
 class FeatureFinding;
+class MapZoom;
 class MapView;
 class Sunlight;
 
@@ -18,11 +19,13 @@ class MapFeatures {
   Sunlight& SunlightOnMap() const { return *sunlight_; }
   FeatureFinding& Finding() const { return *finding_; }
   CoordinatesCopy& Copying() const { return *copying_; }
+  MapZoom& Zoom() const { return *zoom_; }
 
  private:
   Sunlight* sunlight_;
   FeatureFinding* finding_;
   CoordinatesCopy* copying_;
+  MapZoom* zoom_;
 };
 
 }  // namespace kestrune

@@ -35,6 +35,7 @@
 #include "sunlight/TerminatorFeatures.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
+#include "zoom/MapZoom.h"
 
 using kestrune::SubsolarPoint;
 using kestrune::SunlightState;
@@ -376,13 +377,15 @@ class SunlightTest : public QObject {
     QTest::newRow("English") << kestrune::Language::English
                              << QStringList{"Sunlight now",    "Sunlight at a date and time…",
                                             "Sunlight off",    "Features on the terminator",
-                                            "Find a feature…", "Copy coordinates"}
-                             << QStringList{"Ctrl+F", "Ctrl+C"};
+                                            "Find a feature…", "Copy coordinates",
+                                            "Zoom in",         "Zoom out"}
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
                                            "Wyłącz oświetlenie", "Obiekty na terminatorze",
-                                           "Znajdź obiekt…",     "Kopiuj współrzędne"}
-                            << QStringList{"Ctrl+F", "Ctrl+C"};
+                                           "Znajdź obiekt…",     "Kopiuj współrzędne",
+                                           "Powiększ",           "Pomniejsz"}
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
   }
   // The right button over the map opens the menu in the interface language, with the entry of
   // the sunlight shown checked and the features on the terminator only while the Sun shines.
@@ -402,6 +405,8 @@ class SunlightTest : public QObject {
     };
     QCOMPARE(keyOf(form.features.Finding().Actions().find), keys.value(0));
     QCOMPARE(keyOf(&form.features.Copying().Action()), keys.value(1));
+    QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
+    QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
     const kestrune::SunlightActions& sunlight = Sun(form).Actions();
     QVERIFY(sunlight.off->isChecked());
     QVERIFY(!sunlight.now->isChecked());
