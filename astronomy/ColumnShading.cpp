@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "astronomy/PixelShade.h"
 #include "astronomy/SunlightGeometry.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kHalfCircleDeg = 180.0;
 constexpr double kQuarterCircleDeg = 90.0;
 // Rows shaded together: the taller the band, the more columns are night throughout it, the

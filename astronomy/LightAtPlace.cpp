@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "astronomy/StateChange.h"
 #include "astronomy/SunlightGeometry.h"
 #include "astronomy/TimeScales.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kSubsolarEastwardMaxRateDegPerHour = 0.511;
 constexpr double kSubsolarNorthwardMaxRateDegPerHour = 0.002;
 constexpr double kSunLatitudeMaxDeg = 1.6;

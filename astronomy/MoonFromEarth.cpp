@@ -4,19 +4,18 @@
 #include <erfam.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "astronomy/MoonOrientation.h"
 #include "astronomy/Refraction.h"
 #include "astronomy/SunAndMoonPositions.h"
 #include "astronomy/TimeScales.h"
 #include "astronomy/TrueEquatorOfDate.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kKmPerAu = ERFA_DAU / 1000.0;
 

@@ -3,14 +3,14 @@
 #include <erfa.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "astronomy/TimeScales.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kJ2000JulianDay = 2451545.0;
 constexpr double kDaysPerJulianCentury = 36525.0;
 
 // Angle E_i of the model at d days from J2000, in radians.

@@ -14,7 +14,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr double kJ2000JulianDay = 2451545.0;
 constexpr double kQuarterTurnRad = std::numbers::pi / 2.0;
 constexpr std::int64_t kSampleSeconds = 12 * 3600;
 

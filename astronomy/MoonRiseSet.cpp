@@ -10,12 +10,12 @@
 #include "astronomy/SunAndMoonPositions.h"
 #include "astronomy/TimeScales.h"
 #include "astronomy/TrueEquatorOfDate.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 // Meeus's h0 for the Moon: its parallax and semidiameter as multiples of the horizontal parallax,
 // and the standard refraction at the horizon.
 constexpr double kParallaxLessSemidiameter = 0.7275;

@@ -1,13 +1,13 @@
 #include "astronomy/Refraction.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kArcminutesPerDeg = 60.0;
 // Makes the formula give no refraction at the zenith (Meeus, chapter 16).
 constexpr double kZenithOffsetArcmin = 0.0019279;

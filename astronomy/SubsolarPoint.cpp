@@ -3,15 +3,13 @@
 #include <erfa.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "astronomy/TimeScales.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
-
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 
 double NormalizedLongitudeDeg(double longitudeDeg) {
   double reduced = std::fmod(longitudeDeg, 360.0);

@@ -3,11 +3,12 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "astronomy/TimeScales.h"
+
 namespace kestrune {
 
 namespace {
 
-constexpr double kJ2000JulianDay = 2451545.0;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kAuPerLightDay = ERFA_CMPS * kSecondsPerDay / ERFA_DAU;
 // Body number of the Earth-Moon barycentre in eraPlan94.

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
-
-namespace {
-
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-
-}  // namespace
 
 double SunElevationDeg(double latitudeDeg, double longitudeDeg, const SubsolarPoint& sun) {
   const double latitudeRad = latitudeDeg * kRadPerDeg;

@@ -6,7 +6,6 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kUnixEpochJulianDay = 2440587.5;
-constexpr double kJ2000JulianDay = 2451545.0;
 constexpr double kDaysPerJulianYear = 365.25;
 
 // Years counted from J2000.0 (2000-01-01 12:00): smooth in time, so that Delta T has no steps

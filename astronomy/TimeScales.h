@@ -10,6 +10,10 @@ namespace kestrune {
 inline constexpr std::int64_t kFirstSupportedUnixSeconds = -2208988800;  // 1900-01-01T00:00:00Z
 inline constexpr std::int64_t kEndOfSupportedUnixSeconds = 4133980800;   // 2101-01-01T00:00:00Z
 
+// The Julian Day of the epoch J2000.0 (2000-01-01 12:00 TT), from which ERFA's two-part dates and
+// the rotation model of the Moon count.
+inline constexpr double kJ2000JulianDay = 2451545.0;
+
 // True for instants from 1900-01-01 00:00:00 UTC through 2100-12-31 23:59:59 UTC.
 bool IsSupportedInstant(std::int64_t unixSecondsUtc);
 

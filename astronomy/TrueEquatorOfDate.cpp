@@ -4,14 +4,14 @@
 #include <erfam.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "astronomy/TimeScales.h"
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kJ2000JulianDay = 2451545.0;
 constexpr double kEarthEquatorialRadiusM = 6378137.0;
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/AngleUnits.h"
+
 namespace kestrune {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr int kCellColumns = 360;  // 1 degree of longitude each, from -180
 constexpr double kCellSizeDeg = 1.0;
 // Widens each disk's cell cover so that rounding never leaves out a cell the disk touches.
 constexpr double kCoverMarginDeg = 1e-6;
-
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 
 struct UnitVector {
   double x, y, z;

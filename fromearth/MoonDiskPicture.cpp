@@ -10,13 +10,13 @@
 #include "astronomy/PixelShade.h"
 #include "astronomy/SunlightGeometry.h"
 #include "fromearth/SeriesArcTangent.h"
+#include "geometry/AngleUnits.h"
 #include "resources/SideBySide.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr std::uint32_t kSkyPixel = 0xff000000u;
 // Rows drawn together by one thread before it skips the bands of the others, and columns of a
 // block of them drawn together (a 16 x 64 block of the disk shows at most some 100 x 100 pixels

@@ -1,13 +1,13 @@
 #include "geometry/EyepieceOrientation.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kHalfCircleDeg = 180.0;
 constexpr double kQuarterCircleDeg = 90.0;
 

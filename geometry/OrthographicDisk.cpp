@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "geometry/AngleUnits.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 // Points this close to the limb, in the squared radius or in the cosine of the distance from the
 // sub-observer point, count as on it: the rounding of a sine and a cosine.
 constexpr double kLimbRounding = 1e-12;
