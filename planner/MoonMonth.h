@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "astronomy/MoonPhases.h"
+#include "astronomy/MoonRiseSet.h"
+#include "astronomy/ObserverPlace.h"
+
+namespace kestrune {
+
+// One local calendar day of the Moon at the observer's place.
+struct MoonMonthDay {
+  LocalDay day;          // from local midnight to the next, in the time zone in force
+  MoonDayEvents events;  // moonrise, transit and moonset within the day, where they happen
+  double illuminatedFraction = 0.0;  // of the Moon's disc at the day's local noon, 0 to 1
+};
+
+// The Moon over a run of local days, and the principal phases within them, or why none could be
+// worked out.
+struct MoonMonth {
+  std::vector<MoonMonthDay> days;
+  std::vector<LunarPhaseInstant> phases;
+  std::string refusal;  // empty when the request was accepted
+};
+
+// The local days (in the process's time zone, TZ) from the one that holds `fromUnixSeconds`, for
+// `days` days (kPlanShortestDays to kPlanLongestDays, planner/ObservingWindows.h), with the
+// Moon's rise, transit and set at the observer's place and its phases.
+MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSeconds, int days);
+
+}  // namespace kestrune
