@@ -1,0 +1,195 @@
+// The Moon over a run of local days: the days from local midnight to local midnight in zones
+// with a clock change, the rise, transit and set of each, the illuminated fraction at local noon
+// against an independent computation (libnova's ephemerides, tests/astronomy/IndependentMoon.h),
+// the phases (J. Meeus's example 49.a), and the refusal of lengths and periods out of range.
+
+#include <QTest>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <variant>
+#include <vector>
+
+#include "astronomy/IndependentMoon.h"
+#include "astronomy/TimeScales.h"
+#include "planner/MoonMonth.h"
+
+namespace {
+
+constexpr std::int64_t kHourSeconds = 3600;
+constexpr std::int64_t kDaySeconds = 86400;
+
+// POSIX TZ rules, which the C library reads without a time zone database: Central Europe
+// (summer time ends on the last Sunday of October at 03:00 local) and Newfoundland (daylight
+// time from the second Sunday of March, 02:00 local, at 3 h 30 min behind UTC).
+constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+constexpr const char* kNewfoundland = "NST3:30NDT,M3.2.0,M11.1.0";
+constexpr const char* kUtc = "UTC0";
+
+class ZoneInForce {
+ public:
+  explicit ZoneInForce(const char* zone) {
+    const char* before = std::getenv("TZ");
+    hadZone_ = before != nullptr;
+    if (hadZone_) {
+      before_ = before;
+    }
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ZoneInForce() {
+    if (hadZone_) {
+      qputenv("TZ", before_);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+  ZoneInForce(const ZoneInForce&) = delete;
+  ZoneInForce& operator=(const ZoneInForce&) = delete;
+
+ private:
+  bool hadZone_ = false;
+  QByteArray before_;
+};
+
+kestrune::GeodeticPlace PlaceAt(double latitudeDeg, double longitudeDeg) {
+  return std::get<kestrune::GeodeticPlace>(
+      kestrune::GeodeticPlace::Make(latitudeDeg, longitudeDeg, 0.0));
+}
+
+}  // namespace
+
+class MoonMonthTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void localDays_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<qint64>("firstMidnightUtc");
+    QTest::addColumn<int>("changedDay");
+    QTest::addColumn<int>("changeSeconds");
+    // 2024-10-20T12:00+02:00; the day begins at 2024-10-19T22:00:00Z, and 2024-10-27 has 25 hours.
+    QTest::newRow("Warsaw, October 2024")
+        << QByteArray(kCentralEurope) << 52.23 << 21.01 << qint64{1729418400} << 15
+        << qint64{1729375200} << 7 << 3600;
+    // 2027-03-10T05:00-03:30; the day begins at 2027-03-10T03:30:00Z, and 2027-03-14 has 23 hours.
+    QTest::newRow("St. John's, March 2027")
+        << QByteArray(kNewfoundland) << 47.56 << -52.71 << qint64{1804649400 + 5 * kHourSeconds}
+        << 10 << qint64{1804649400} << 4 << -3600;
+    // 1977-02-01T00:00:00Z exactly: that day is the first.
+    QTest::newRow("Greenwich, February 1977")
+        << QByteArray(kUtc) << 51.48 << 0.0 << qint64{223603200} << 28 << qint64{223603200} << -1
+        << 0;
+  }
+  void localDays() {
+    QFETCH(QByteArray, zone);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(qint64, from);
+    QFETCH(int, days);
+    QFETCH(qint64, firstMidnightUtc);
+    QFETCH(int, changedDay);
+    QFETCH(int, changeSeconds);
+    const ZoneInForce zoneInForce(zone.constData());
+    const kestrune::GeodeticPlace place = PlaceAt(latitude, longitude);
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(place, from, days);
+    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    QCOMPARE(month.days.size(), static_cast<std::size_t>(days));
+
+    std::vector<kestrune::LocalDay> expected;
+    std::int64_t begin = firstMidnightUtc;
+    for (int day = 0; day < days; ++day) {
+      const std::int64_t end = begin + kDaySeconds + (day == changedDay ? changeSeconds : 0);
+      expected.push_back({begin, end});
+      begin = end;
+    }
+    const std::vector<kestrune::MoonDayEvents> events =
+        kestrune::MoonRiseTransitSet(place, expected);
+    const independent::Place reference{latitude, longitude, 0.0, false};
+    for (int day = 0; day < days; ++day) {
+      const kestrune::MoonMonthDay& computed = month.days[static_cast<std::size_t>(day)];
+      const kestrune::LocalDay& wanted = expected[static_cast<std::size_t>(day)];
+      QCOMPARE(computed.day.beginUnixSeconds, wanted.beginUnixSeconds);
+      QCOMPARE(computed.day.endUnixSeconds, wanted.endUnixSeconds);
+      QCOMPARE(computed.events.rise, events[static_cast<std::size_t>(day)].rise);
+      QCOMPARE(computed.events.transit, events[static_cast<std::size_t>(day)].transit);
+      QCOMPARE(computed.events.set, events[static_cast<std::size_t>(day)].set);
+      // Both clock changes come before noon.
+      const std::int64_t noon =
+          wanted.beginUnixSeconds + 12 * kHourSeconds + (day == changedDay ? changeSeconds : 0);
+      const independent::MoonSeenFromPlace moon = independent::SeenFrom(
+          reference, kestrune::JulianDayUtc(noon), kestrune::JulianDayTt(noon));
+      const double fraction = (1.0 + std::cos(moon.phaseAngleDeg * independent::kRadPerDeg)) / 2.0;
+      QVERIFY2(std::abs(computed.illuminatedFraction - fraction) < 0.001,
+               QByteArray::number(computed.illuminatedFraction - fraction));
+    }
+
+    // The phases lie within the days, in order, each a quarter of the cycle after the one before.
+    QVERIFY(!month.phases.empty());
+    for (std::size_t i = 0; i < month.phases.size(); ++i) {
+      QVERIFY(month.phases[i].unixSecondsUtc >= expected.front().beginUnixSeconds);
+      QVERIFY(month.phases[i].unixSecondsUtc < expected.back().endUnixSeconds);
+      if (i > 0) {
+        QCOMPARE((static_cast<int>(month.phases[i - 1].phase) + 1) % 4,
+                 static_cast<int>(month.phases[i].phase));
+      }
+    }
+  }
+
+  // J. Meeus, Astronomical Algorithms, example 49.a: the new moon of 1977 February 18 at 3h37m42s
+  // of dynamical time, 48 seconds of Delta T later than 3h36m54s UTC.
+  void newMoonOfMeeusExample() {
+    const ZoneInForce zoneInForce(kUtc);
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(51.48, 0.0), 223603200, 28);
+    constexpr std::int64_t kNewMoonUtc = 225085014;  // 1977-02-18T03:36:54Z
+    int newMoons = 0;
+    for (const kestrune::LunarPhaseInstant& phase : month.phases) {
+      if (phase.phase == kestrune::LunarPhase::kNewMoon) {
+        ++newMoons;
+        QVERIFY2(std::abs(phase.unixSecondsUtc - kNewMoonUtc) <= 120,
+                 QByteArray::number(static_cast<qint64>(phase.unixSecondsUtc - kNewMoonUtc)));
+      }
+    }
+    QCOMPARE(newMoons, 1);
+  }
+
+  void refusesLengthsAndPeriodsOutOfRange_data() {
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<int>("days");
+    QTest::newRow("no day") << qint64{1798761600} << 0;
+    QTest::newRow("more than a year") << qint64{1798761600} << 367;
+    QTest::newRow("past 2100") << qint64{kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds}
+                               << 30;
+    QTest::newRow("before 1900") << qint64{kestrune::kFirstSupportedUnixSeconds - kDaySeconds}
+                                 << 30;
+  }
+  void refusesLengthsAndPeriodsOutOfRange() {
+    QFETCH(qint64, from);
+    QFETCH(int, days);
+    const ZoneInForce zoneInForce(kUtc);
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), from, days);
+    QVERIFY(!month.refusal.empty());
+    QVERIFY(month.days.empty());
+    QVERIFY(month.phases.empty());
+  }
+
+  // A year, the longest table, ends where it should.
+  void aYear() {
+    const ZoneInForce zoneInForce(kUtc);
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), 1798761600, 366);
+    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    QCOMPARE(month.days.size(), std::size_t{366});
+    QCOMPARE(month.days.back().day.endUnixSeconds, std::int64_t{1798761600} + 366 * kDaySeconds);
+    // 366 days hold 12 or 13 of each phase.
+    QVERIFY(month.phases.size() >= 48 && month.phases.size() <= 52);
+  }
+};
+
+QTEST_APPLESS_MAIN(MoonMonthTest)
+#include "test_moon_month.moc"
