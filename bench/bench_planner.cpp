@@ -1,6 +1,8 @@
 // Speed of the observing planner: the windows of one feature over 90 days with the real Sun over
 // the feature and cheap stand-ins for the Moon's and the Sun's altitude over the observer, with
-// the number of altitude evaluations a plan needs; and the next sunrise at a place on the Moon.
+// the number of altitude evaluations a plan needs; the whole plan at an observer's place, with the
+// Moon's and the Sun's real altitudes there; the Moon over 30 local days; and the next sunrise at
+// a place on the Moon.
 //
 //   build/bench/bench_planner
 
@@ -9,8 +11,11 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <variant>
 
 #include "astronomy/LightAtPlace.h"
+#include "planner/FeatureNights.h"
+#include "planner/MoonMonth.h"
 #include "planner/ObservingWindows.h"
 
 namespace {
@@ -69,6 +74,33 @@ void PlanNinetyDays(benchmark::State& state) {
   state.counters["sun_evals"] = static_cast<double>(sunEvaluations) / plans;
 }
 BENCHMARK(PlanNinetyDays)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The plan the user asks for: one feature over 90 days from Warsaw, every altitude real.
+void PlanFeatureNightsNinetyDays(benchmark::State& state) {
+  const Feature feature = kFeatures[state.range(0)];
+  const kestrune::GeodeticPlace warsaw =
+      std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(52.23, 21.01, 100.0));
+  std::size_t windows = 0;
+  for (auto _ : state) {
+    const kestrune::ObservingPlan plan =
+        kestrune::PlanFeatureNights(feature.latitudeDeg, feature.longitudeDeg, warsaw,
+                                    kestrune::ObservingThresholds{}, kStart, kPlanDays);
+    windows = plan.windows.size();
+    benchmark::DoNotOptimize(plan);
+  }
+  state.counters["windows"] = static_cast<double>(windows);
+}
+BENCHMARK(PlanFeatureNightsNinetyDays)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The Moon's table of 30 local days at Warsaw, in the time zone of the process.
+void MoonMonthThirtyDays(benchmark::State& state) {
+  const kestrune::GeodeticPlace warsaw =
+      std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(52.23, 21.01, 100.0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(kestrune::MoonMonthAt(warsaw, kStart, 30));
+  }
+}
+BENCHMARK(MoonMonthThirtyDays)->Unit(benchmark::kMillisecond);
 
 // The next sunrise from instants spread over a month, at Copernicus (0) and Amundsen (1).
 void NextSunrise(benchmark::State& state) {

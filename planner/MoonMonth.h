@@ -27,7 +27,16 @@ struct MoonMonth {
 
 // The local days (in the process's time zone, TZ) from the one that holds `fromUnixSeconds`, for
 // `days` days (kPlanShortestDays to kPlanLongestDays, planner/ObservingWindows.h), with the
-// Moon's rise, transit and set at the observer's place and its phases.
+// Moon's rise, transit and set at the observer's place and its phases. Refused, with the reason,
+// for a number of days out of that range or days reaching outside the supported instants
+// (astronomy/TimeScales.h).
+//
+// Method: each day runs from the local midnight of its date to that of the next date, as mktime
+// gives them, so a day of a clock change has 23 or 25 hours (where a zone skips midnight itself,
+// the day begins at the first instant after the skipped hour); its events come from
+// MoonRiseTransitSet, the fraction from ObserveMoon at the instant the local clock shows 12:00,
+// the phases from LunarPhasesBetween over the whole run, with their accuracies.
+// Cost: about 0.6 milliseconds a day (bench/bench_planner.cpp: 18 ms for 30 days).
 MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSeconds, int days);
 
 }  // namespace kestrune
