@@ -1,9 +1,12 @@
 #include "program/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 #include <optional>
+#include <variant>
 
 #include "controls/ProgramVersion.h"
+#include "planner/ObservingWindows.h"
 #include "program/IsoInstant.h"
 #include "program/QuotedArgument.h"
 
@@ -16,6 +19,9 @@ struct Reading {
   CommandLineRequest request;
   bool help = false;
   bool version = false;
+  bool nights = false;   // --when
+  bool almanac = false;  // --almanac
+  bool daysGiven = false;
   QString refusal;  // why the line is refused: the first problem met, empty while there is none
 };
 
@@ -86,6 +92,98 @@ QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
   return {};
 }
 
+QString ChooseFromEarth(Reading& reading, const std::optional<QString>& value) {
+  reading.request.fromEarth = true;
+  reading.request.fromEarthUnixSecondsUtc.reset();
+  if (!value) {
+    return {};
+  }
+  const IsoInstantReading instant = ReadIsoInstant(*value);
+  if (instant.problem != IsoInstantReading::Problem::None) {
+    return InstantProblem(QLatin1String("--from-earth"), *value, instant.problem);
+  }
+  reading.request.fromEarthUnixSecondsUtc = instant.unixSecondsUtc;
+  return {};
+}
+
+QString ChooseObserver(Reading& reading, const std::optional<QString>& value) {
+  const QString form = QStringLiteral(
+      "give LAT,LON or LAT,LON,HEIGHT: degrees north and east, metres above the ellipsoid, such as "
+      "52.23,21.01,100.");
+  if (!value) {
+    return QStringLiteral("--observer needs the place after \"=\": ") + form;
+  }
+  const QStringList fields = value->split(QLatin1Char(','));
+  if (fields.size() < 2 || fields.size() > 3) {
+    return QStringLiteral("--observer: %1 is not a place: %2").arg(QuotedArgument(*value), form);
+  }
+  static const char* const kFieldNames[] = {"latitude", "longitude", "height"};
+  double numbers[3] = {0.0, 0.0, 0.0};
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    bool isNumber = false;
+    numbers[i] = fields[i].toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(numbers[i])) {
+      return QStringLiteral("--observer: the %1 %2 is not a number: %3")
+          .arg(QLatin1String(kFieldNames[i]), QuotedArgument(fields[i]), form);
+    }
+  }
+  const std::variant<GeodeticPlace, PlaceFieldError> place =
+      GeodeticPlace::Make(numbers[0], numbers[1], numbers[2]);
+  if (const PlaceFieldError* error = std::get_if<PlaceFieldError>(&place)) {
+    return QStringLiteral("--observer: %1: %2.")
+        .arg(QuotedArgument(*value), QString::fromStdString(DescribePlaceFieldError(*error)));
+  }
+  reading.request.observer = std::get<GeodeticPlace>(place);
+  return {};
+}
+
+QString ChooseNights(Reading& reading, const std::optional<QString>& value) {
+  if (!value || value->trimmed().isEmpty()) {
+    return QStringLiteral(
+        "--when needs a feature's name after \"=\", such as --when=Plato or --when=\"Mare "
+        "Imbrium\".");
+  }
+  reading.nights = true;
+  reading.request.featureName = *value;
+  return {};
+}
+
+QString ChooseAlmanac(Reading& reading, const std::optional<QString>&) {
+  reading.almanac = true;
+  return {};
+}
+
+QString ChooseFrom(Reading& reading, const std::optional<QString>& value) {
+  if (!value) {
+    return QStringLiteral(
+        "--from needs an instant after \"=\", such as --from=2026-12-17T18:00:00+01:00.");
+  }
+  const IsoInstantReading instant = ReadIsoInstant(*value);
+  if (instant.problem != IsoInstantReading::Problem::None) {
+    return InstantProblem(QLatin1String("--from"), *value, instant.problem);
+  }
+  reading.request.fromUnixSecondsUtc = instant.unixSecondsUtc;
+  return {};
+}
+
+QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
+  const QString range = QStringLiteral("a whole number of days from %1 to %2")
+                            .arg(kPlanShortestDays)
+                            .arg(kPlanLongestDays);
+  if (!value) {
+    return QStringLiteral("--days needs %1 after \"=\", such as --days=30.").arg(range);
+  }
+  bool isNumber = false;
+  const int days = value->toInt(&isNumber);
+  if (!isNumber || days < kPlanShortestDays || days > kPlanLongestDays ||
+      value->trimmed() != *value) {
+    return QStringLiteral("--days: %1 is not %2.").arg(QuotedArgument(*value), range);
+  }
+  reading.request.days = days;
+  reading.daysGiven = true;
+  return {};
+}
+
 const ProgramOption kProgramOptions[] = {
     {'h', QLatin1String("help"), false, "Shows these options and ends.", AskForHelp},
     {'v', QLatin1String("version"), false, "Shows the version and ends.", AskForVersion},
@@ -94,6 +192,31 @@ const ProgramOption kProgramOptions[] = {
      "instant with its zone, from 1900 to 2100, such as 2026-12-17T00:00:00Z or "
      "2026-12-17T01:00:00+01:00.",
      ChooseSunlight},
+    {0, QLatin1String("from-earth"), true,
+     "Opens the view of the Moon as seen from the Earth too, at now; --from-earth=INSTANT at an "
+     "ISO 8601 instant with its zone, from 1900 to 2100.",
+     ChooseFromEarth},
+    {0, QLatin1String("observer"), true,
+     "--observer=LAT,LON[,HEIGHT]: the observer's place, in degrees north and east and metres "
+     "above the ellipsoid, such as 52.23,21.01,100.",
+     ChooseObserver},
+    {0, QLatin1String("when"), true,
+     "--when=NAME prints, without a window, the nights on which the feature NAME is best seen "
+     "from the observer's place (needs --observer): a low Sun over it, the Moon at least 15 "
+     "degrees up and the Sun at least 6 degrees down. NAME is matched as the search field "
+     "matches it.",
+     ChooseNights},
+    {0, QLatin1String("almanac"), false,
+     "Prints, without a window, the Moon's rise, transit and set and its phase for each local day "
+     "at the observer's place (needs --observer), and the dates of its principal phases.",
+     ChooseAlmanac},
+    {0, QLatin1String("from"), true,
+     "--from=INSTANT: where --when and --almanac begin (an ISO 8601 instant with its zone; now "
+     "when not given).",
+     ChooseFrom},
+    {0, QLatin1String("days"), true,
+     "--days=N: how many days --when and --almanac cover, 1 to 366 (90 and 30 when not given).",
+     ChooseDays},
 };
 
 // How QGuiApplication or QApplication takes one of its options off the line: alone, with the
@@ -183,7 +306,11 @@ QString HelpText() {
     parser.addOption(QCommandLineOption(names, QString::fromUtf8(option.description)));
   }
   // The parser names the program after the running file; the help names the command.
-  return QStringLiteral("Usage: kestrune [option]\n") +
+  return QStringLiteral(
+             "Usage: kestrune [option]\n"
+             "       kestrune --when=NAME --observer=LAT,LON[,HEIGHT] [--from=INSTANT] [--days=N]\n"
+             "       kestrune --almanac --observer=LAT,LON[,HEIGHT] [--from=INSTANT] "
+             "[--days=N]\n") +
          parser.helpText().section(QLatin1Char('\n'), 1);
 }
 
@@ -213,6 +340,24 @@ qsizetype ReadOption(const QStringList& arguments, qsizetype index, Reading& rea
   return index;
 }
 
+// Why the options of the terminal's tables do not go together, or an empty text.
+QString TableRefusal(const Reading& reading) {
+  if (reading.nights && reading.almanac) {
+    return QStringLiteral("--when and --almanac cannot go together: ask for one table at a time.");
+  }
+  if ((reading.nights || reading.almanac) && !reading.request.observer) {
+    return QStringLiteral(
+               "%1 needs --observer=LAT,LON[,HEIGHT]: the Moon's times depend on where it is "
+               "seen from.")
+        .arg(reading.nights ? QLatin1String("--when") : QLatin1String("--almanac"));
+  }
+  if (!reading.nights && !reading.almanac &&
+      (reading.daysGiven || reading.request.fromUnixSecondsUtc)) {
+    return QStringLiteral("--from and --days go with --when=NAME or --almanac.");
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments) {
@@ -236,8 +381,18 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
     return {CommandLineRequest::Action::ShowVersion,
             QStringLiteral("Kestrune ") + QLatin1String(ProgramVersion) + QLatin1Char('\n')};
   }
+  if (reading.refusal.isEmpty()) {
+    reading.refusal = TableRefusal(reading);
+  }
   if (!reading.refusal.isEmpty()) {
     return {CommandLineRequest::Action::Refuse, reading.refusal};
+  }
+  if (reading.nights || reading.almanac) {
+    reading.request.action = reading.nights ? CommandLineRequest::Action::PrintNights
+                                            : CommandLineRequest::Action::PrintAlmanac;
+    if (!reading.daysGiven) {
+      reading.request.days = reading.nights ? kDefaultNightsDays : kDefaultAlmanacDays;
+    }
   }
   return reading.request;
 }

@@ -3,32 +3,58 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
+
+#include "astronomy/ObserverPlace.h"
 
 namespace kestrune {
 
 // What the command line asks of a run.
 struct CommandLineRequest {
-  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+  // Run: the program's windows. PrintNights and PrintAlmanac: a table on the standard output,
+  // without any window (terminal/TerminalAnswers.h).
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse, PrintNights, PrintAlmanac };
   // The map at start: without sunlight, lit by the Sun of now, or by that of one instant.
   enum class Sunlight { Off, Now, AtInstant };
   Action action = Action::Run;
   QString text;  // the help or the version to print, or why the command line is refused
   Sunlight sunlight = Sunlight::Off;
   std::int64_t sunlightUnixSecondsUtc = 0;  // the instant, for Sunlight::AtInstant
+  // Whether the Moon-from-Earth view opens at start, and at which instant (empty: now).
+  bool fromEarth = false;
+  std::optional<std::int64_t> fromEarthUnixSecondsUtc = {};
+  // The observer's place on the Earth, when the line gives one.
+  std::optional<GeodeticPlace> observer = {};
+  QString featureName = {};  // the feature whose nights PrintNights lists, as the user typed it
+  std::optional<std::int64_t> fromUnixSecondsUtc = {};  // where the tables begin (empty: now)
+  // How many days the tables cover: kDefaultNightsDays or kDefaultAlmanacDays unless given.
+  int days = 0;
 };
+
+// The tables' lengths when --days is not given; --days takes kPlanShortestDays to
+// kPlanLongestDays (planner/ObservingWindows.h).
+inline constexpr int kDefaultNightsDays = 90;
+inline constexpr int kDefaultAlmanacDays = 30;
 
 // Reads the program's whole command line (the program's name first), as main() receives it,
 // before the toolkit starts: so the help, the version and every refusal need no display.
 //
-// The program's options are exactly -h, --help, -v, --version and --sunlight[=INSTANT];
-// --sunlight starts with the map lit by the Sun of now, --sunlight=INSTANT by that of an ISO 8601
-// instant with its zone (program/IsoInstant.h), and the last of them counts. The options that
-// QGuiApplication and QApplication take off the line themselves (-platform NAME, -style=NAME,
-// -reverse, ..., also written with two dashes) are passed over with their values. After "--"
-// nothing is an option. The help, then the version, is answered whatever else the line holds;
-// otherwise the first word that is none of these (another single-dash word such as -xv is not
-// read as a bundle of letters), an option with a value it does not take or without one it needs,
-// or a bad instant refuses the line with a message that names the word.
+// The program's options are exactly -h, --help, -v, --version, --sunlight[=INSTANT],
+// --from-earth[=INSTANT], --observer=LAT,LON[,HEIGHT], --when=NAME, --almanac, --from=INSTANT and
+// --days=N. --sunlight starts with the map lit by the Sun of now, --sunlight=INSTANT by that of an
+// ISO 8601 instant with its zone (program/IsoInstant.h); --from-earth opens the Moon-from-Earth
+// view too, at now or at the instant; --observer places the observer (degrees north and east,
+// metres above the ellipsoid, astronomy/ObserverPlace.h). --when=NAME prints the nights of the
+// feature NAME, --almanac the Moon's table, both for the observer's place, which they need, from
+// --from (now when not given) over --days days (1 to 366; 90 and 30 when not given); --from and
+// --days belong to them alone, and only one of them may be asked. Of an option given twice the
+// last counts. The options that QGuiApplication and QApplication take off the line themselves
+// (-platform NAME, -style=NAME, -reverse, ..., also written with two dashes) are passed over with
+// their values. After "--" nothing is an option. The help, then the version, is answered whatever
+// else the line holds; otherwise the first word that is none of these (another single-dash word
+// such as -xv is not read as a bundle of letters), an option with a value it does not take or
+// without one it needs, a bad instant, place or number, or options that do not go together
+// refuse the line with a message that names the word.
 CommandLineRequest ReadCommandLine(const QStringList& arguments);
 
 }  // namespace kestrune

@@ -1,7 +1,8 @@
-// Program start: the command line, the first map's decoding, the application, its two windows,
-// and the event loop until the main window closes.
+// Program start: the command line, the answers printed on the terminal, or the first map's
+// decoding, the application, its two windows, and the event loop until the main window closes.
 
 #include <QApplication>
+#include <QDateTime>
 #include <cstdio>
 
 #include "controls/ApplicationSetup.h"
@@ -9,6 +10,7 @@
 #include "program/ProgramWindows.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/MapDecoding.h"
+#include "terminal/TerminalAnswers.h"
 
 namespace {
 
@@ -22,10 +24,12 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
-// Prints a request's text and gives the exit status, or -1 when the program is to run.
+// Prints the help, the version or the refusal and gives the exit status, or -1 when the request
+// is none of these.
 int Answer(const kestrune::CommandLineRequest& request) {
   using Action = kestrune::CommandLineRequest::Action;
-  if (request.action == Action::Run) {
+  if (request.action != Action::ShowHelp && request.action != Action::ShowVersion &&
+      request.action != Action::Refuse) {
     return -1;
   }
   const bool refused = request.action == Action::Refuse;
@@ -36,14 +40,36 @@ int Answer(const kestrune::CommandLineRequest& request) {
   return refused ? kRefusedCommandLineStatus : 0;
 }
 
+// Prints the table the request asks for and gives the exit status, or -1 when it asks for none.
+// The tables need neither a display nor the toolkit's application object.
+int PrintTable(const kestrune::CommandLineRequest& request) {
+  using Action = kestrune::CommandLineRequest::Action;
+  if (request.action != Action::PrintNights && request.action != Action::PrintAlmanac) {
+    return -1;
+  }
+  const std::int64_t from = request.fromUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
+  const kestrune::TerminalAnswer answer =
+      request.action == Action::PrintNights
+          ? kestrune::AnswerNights(request.featureName.toStdString(), *request.observer, from,
+                                   request.days)
+          : kestrune::AnswerAlmanac(*request.observer, from, request.days);
+  std::fputs(answer.standardOutput.c_str(), stdout);
+  if (!answer.standardError.empty()) {
+    std::fputs(("kestrune: " + answer.standardError).c_str(), stderr);
+  }
+  return answer.exitStatus;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // The whole line is read before the toolkit starts: the help, the version and a refusal need
   // no display, and no map. The toolkit's own options stay on the line for QApplication.
   const kestrune::CommandLineRequest request = kestrune::ReadCommandLine(Arguments(argc, argv));
-  const int status = Answer(request);
-  if (status >= 0) {
+  if (const int status = Answer(request); status >= 0) {
+    return status;
+  }
+  if (const int status = PrintTable(request); status >= 0) {
     return status;
   }
   kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000));

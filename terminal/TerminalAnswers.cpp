@@ -1,0 +1,65 @@
+#include "terminal/TerminalAnswers.h"
+
+#include "planner/FeatureNights.h"
+#include "planner/MoonMonth.h"
+#include "resources/EmbeddedFeatureIndex.h"
+#include "terminal/FeatureByName.h"
+#include "terminal/TerminalTables.h"
+
+namespace kestrune {
+
+namespace {
+
+TerminalAnswer Refusal(const std::string& reason) {
+  return {kTerminalRefusalStatus, {}, reason + '\n'};
+}
+
+std::string NamesText(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    text += (text.empty() ? "" : "; ") + name;
+  }
+  return text;
+}
+
+// Why the name gives no feature, with the names to choose from.
+std::string NoFeatureText(const FeatureByName& found) {
+  if (found.several) {
+    return "--when: the name fits several features equally well: " + NamesText(found.closeNames) +
+           "; give the whole name of one.";
+  }
+  if (found.closeNames.empty()) {
+    return "--when: no feature's name holds that text, nor the beginning of it.";
+  }
+  return "--when: no feature's name holds that text; names close to it: " +
+         NamesText(found.closeNames) + '.';
+}
+
+}  // namespace
+
+TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& observer,
+                            std::int64_t fromUnixSeconds, int days) {
+  const FeatureSearchIndex index(EmbeddedFeatureIndex());
+  const FeatureByName found = FindFeatureByName(index, featureName);
+  if (found.feature == nullptr) {
+    return Refusal(NoFeatureText(found));
+  }
+  const ObservingPlan plan =
+      PlanFeatureNights(found.feature->latitudeDeg, found.feature->longitudeDeg, observer,
+                        ObservingThresholds{}, fromUnixSeconds, days);
+  if (!plan.refusal.empty()) {
+    return Refusal("--when: " + plan.refusal + '.');
+  }
+  return {0, NightsTableText(plan.windows), {}};
+}
+
+TerminalAnswer AnswerAlmanac(const GeodeticPlace& observer, std::int64_t fromUnixSeconds,
+                             int days) {
+  const MoonMonth month = MoonMonthAt(observer, fromUnixSeconds, days);
+  if (!month.refusal.empty()) {
+    return Refusal("--almanac: " + month.refusal + '.');
+  }
+  return {0, AlmanacTableText(month), {}};
+}
+
+}  // namespace kestrune
