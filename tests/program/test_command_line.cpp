@@ -1,8 +1,10 @@
 // The command line: the help and the version answered without a display, --sunlight and its
-// instant, anything else refused with a message and status 2 before a window opens.
+// instant, --from-earth, the observer's place and the terminal's tables, anything else refused
+// with a message and status 2 before a window opens.
 
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 #include "program/CommandLine.h"
 
@@ -12,6 +14,7 @@ using Sunlight = CommandLineRequest::Sunlight;
 
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Sunlight)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class CommandLineTest : public QObject {
   Q_OBJECT
@@ -261,6 +264,131 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // --observer, --when, --almanac, --from, --days and --from-earth: what each sets, and the
+  // refusal of bad values and of options that do not go together.
+  void tableOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("text");         // the end of the refusal
+    QTest::addColumn<QList<double>>("place");  // latitude, longitude, height; empty for none
+    QTest::addColumn<QString>("featureName");
+    QTest::addColumn<std::optional<qint64>>("from");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("fromEarth");
+    QTest::addColumn<std::optional<qint64>>("fromEarthInstant");
+    const qint64 december17 = 1797465600;  // 2026-12-17T00:00:00Z
+    const auto accept = [](const char* name, QStringList options, Action action,
+                           QList<double> place, QString featureName, std::optional<qint64> from,
+                           int days, bool fromEarth, std::optional<qint64> fromEarthInstant) {
+      QTest::newRow(name) << options << action << QString() << place << featureName << from << days
+                          << fromEarth << fromEarthInstant;
+    };
+    const auto refuse = [](const char* name, QStringList options, QString text) {
+      QTest::newRow(name) << options << Action::Refuse << text << QList<double>{} << QString()
+                          << std::optional<qint64>{} << 0 << false << std::optional<qint64>{};
+    };
+    accept("the nights, 90 days from now", {"--when=Plato", "--observer=52.23,21.01"},
+           Action::PrintNights, {52.23, 21.01, 0.0}, "Plato", std::nullopt, 90, false,
+           std::nullopt);
+    accept("the almanac, 30 days from an instant, with a height",
+           {"--observer=-33.5,-70.25,520", "--almanac", "--from=2026-12-17T01:00:00+01:00"},
+           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", december17, 30, false, std::nullopt);
+    accept("a name of two words with accents, 366 days",
+           {"--when=Mare Crisium é", "--observer=0,0", "--days=366"}, Action::PrintNights,
+           {0.0, 0.0, 0.0}, QString::fromUtf8("Mare Crisium é"), std::nullopt, 366, false,
+           std::nullopt);
+    accept("the ends of the ranges", {"--almanac", "--observer=-90,180,9000", "--days=1"},
+           Action::PrintAlmanac, {-90.0, 180.0, 9000.0}, "", std::nullopt, 1, false, std::nullopt);
+    accept("the last --observer counts", {"--observer=1,2", "--observer=3,4,5"}, Action::Run,
+           {3.0, 4.0, 5.0}, "", std::nullopt, 0, false, std::nullopt);
+    accept("the Moon from the Earth now", {"--from-earth"}, Action::Run, {}, "", std::nullopt, 0,
+           true, std::nullopt);
+    accept("the Moon from the Earth at an instant", {"--from-earth=2026-12-17T00:00:00Z"},
+           Action::Run, {}, "", std::nullopt, 0, true, december17);
+    refuse("latitude out of range", {"--observer=90.5,0"},
+           "--observer: '90.5,0': latitude 90.5 is out of range: it must be from -90 to 90 "
+           "degrees.");
+    refuse("longitude out of range", {"--observer=0,-181"},
+           "longitude -181 is out of range: it must be from -180 to 180 degrees.");
+    refuse("height out of range", {"--observer=0,0,9001"},
+           "height 9001 is out of range: it must be from -500 to 9000 metres.");
+    refuse("a longitude that is not a number", {"--observer=52,east"},
+           "--observer: the longitude 'east' is not a number: give LAT,LON or LAT,LON,HEIGHT: "
+           "degrees north and east, metres above the ellipsoid, such as 52.23,21.01,100.");
+    refuse("not a number: nan", {"--observer=nan,0"}, "the latitude 'nan' is not a number");
+    refuse("not a number: inf", {"--observer=0,inf"}, "the longitude 'inf' is not a number");
+    refuse("one number", {"--observer=52"}, "--observer: '52' is not a place");
+    refuse("four numbers", {"--observer=1,2,3,4"}, "--observer: '1,2,3,4' is not a place");
+    refuse("a decimal comma", {"--observer=52,2,21,0"}, "'52,2,21,0' is not a place");
+    refuse("--observer without its place", {"--observer"}, "--observer needs the place");
+    refuse("--when without the observer", {"--when=Plato"},
+           "--when needs --observer=LAT,LON[,HEIGHT]: the Moon's times depend on where it is "
+           "seen from.");
+    refuse("--almanac without the observer", {"--almanac", "--days=3"},
+           "--almanac needs --observer=LAT,LON[,HEIGHT]");
+    refuse("--when without a name", {"--when", "--observer=0,0"}, "--when needs a feature's name");
+    refuse("--when with a blank name", {"--when= ", "--observer=0,0"},
+           "--when needs a feature's name");
+    refuse("--almanac with a value", {"--almanac=yes", "--observer=0,0"},
+           "'--almanac' takes no value.");
+    refuse("both tables", {"--almanac", "--when=Plato", "--observer=0,0"},
+           "--when and --almanac cannot go together: ask for one table at a time.");
+    refuse("no day", {"--almanac", "--observer=0,0", "--days=0"},
+           "--days: '0' is not a whole number of days from 1 to 366.");
+    refuse("more than a year", {"--almanac", "--observer=0,0", "--days=367"},
+           "--days: '367' is not a whole number of days from 1 to 366.");
+    refuse("days not a whole number", {"--almanac", "--observer=0,0", "--days=2.5"},
+           "--days: '2.5' is not a whole number");
+    refuse("days with a blank", {"--almanac", "--observer=0,0", "--days= 3"},
+           "--days: ' 3' is not a whole number");
+    refuse("--from after 2100", {"--almanac", "--observer=0,0", "--from=2101-01-01T00:00:00Z"},
+           "--from: '2101-01-01T00:00:00Z' lies outside the years 1900 to 2100 (UTC) for which "
+           "the Sun's position is computed.");
+    refuse("--from without a zone", {"--almanac", "--observer=0,0", "--from=2026-12-17T00:00"},
+           "--from: '2026-12-17T00:00' has no zone");
+    refuse("--from without a table", {"--from=2026-12-17T00:00:00Z"},
+           "--from and --days go with --when=NAME or --almanac.");
+    refuse("--days without a table", {"--days=5"},
+           "--from and --days go with --when=NAME or --almanac.");
+    refuse("--from-earth with a bad instant", {"--from-earth=tomorrow"},
+           "--from-earth: 'tomorrow' is not an ISO 8601 instant");
+  }
+  void tableOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(Action, action);
+    QFETCH(QString, text);
+    QFETCH(QList<double>, place);
+    QFETCH(QString, featureName);
+    QFETCH(std::optional<qint64>, from);
+    QFETCH(int, days);
+    QFETCH(bool, fromEarth);
+    QFETCH(std::optional<qint64>, fromEarthInstant);
+    const CommandLineRequest request = kestrune::ReadCommandLine(QStringList{"kestrune"} + options);
+    QCOMPARE(request.action, action);
+    if (action == Action::Refuse) {
+      QVERIFY2(request.text.contains(text), qPrintable(request.text));
+      return;
+    }
+    QVERIFY2(request.text.isEmpty(), qPrintable(request.text));
+    QCOMPARE(request.observer.has_value(), !place.isEmpty());
+    if (request.observer) {
+      QCOMPARE(request.observer->LatitudeDeg(), place[0]);
+      QCOMPARE(request.observer->LongitudeDeg(), place[1]);
+      QCOMPARE(request.observer->HeightM(), place[2]);
+    }
+    QCOMPARE(request.featureName, featureName);
+    QCOMPARE(request.fromUnixSecondsUtc.has_value(), from.has_value());
+    if (from) {
+      QCOMPARE(*request.fromUnixSecondsUtc, *from);
+    }
+    QCOMPARE(request.days, days);
+    QCOMPARE(request.fromEarth, fromEarth);
+    QCOMPARE(request.fromEarthUnixSecondsUtc.has_value(), fromEarthInstant.has_value());
+    if (fromEarthInstant) {
+      QCOMPARE(*request.fromEarthUnixSecondsUtc, *fromEarthInstant);
+    }
+  }
+
   // The program itself, without any display: the help, the version and every refusal come before
   // the toolkit starts.
   void theProgramAnswers_data() {
@@ -300,6 +428,15 @@ class CommandLineTest : public QObject {
     QTest::newRow("a terminal escape in an instant")
         << QStringList{"--sunlight=\x1b[2J\x1b[31m"} << 2 << ""
         << R"(kestrune: --sunlight: '\x1b[2J\x1b[31m' is not an ISO 8601 instant)";
+    QTest::newRow("--when without the observer")
+        << QStringList{"--when=Plato"} << 2 << ""
+        << "kestrune: --when needs --observer=LAT,LON[,HEIGHT]";
+    QTest::newRow("a place out of range")
+        << QStringList{"--almanac", "--observer=0,200"} << 2 << ""
+        << "kestrune: --observer: '0,200': longitude 200 is out of range";
+    QTest::newRow("a terminal escape in a place")
+        << QStringList{"--almanac", "--observer=\x1b[2J,0"} << 2 << ""
+        << R"(kestrune: --observer: the latitude '\x1b[2J' is not a number)";
     QTest::newRow("a file of 100,000 characters")
         << QStringList{QString(100'000, QLatin1Char('m'))} << 2 << ""
         << QString::fromUtf8("unexpected argument '") + QString(60, QLatin1Char('m')) + "…'.";
