@@ -1,0 +1,214 @@
+"""The terminal's answers of the built program, without a display: --when=NAME and --almanac as
+tab-separated tables with a header line, times in the time zone of TZ with its offset, the
+feature's name matched as the search field matches it, and exit status 2 with a message for
+what cannot be answered.
+
+    KESTRUNE_BINARY=build/kestrune python3 -m unittest -v tests.terminal.test_terminal_answers
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import unittest
+
+# POSIX TZ rules, which the C library reads without a time zone database.
+CENTRAL_EUROPE = "CET-1CEST,M3.5.0,M10.5.0/3"
+UTC = "UTC0"
+WARSAW = "--observer=52.23,21.01,100"
+
+NIGHTS_HEADER = [
+    "date", "start", "end", "sun_start_deg", "sun_end_deg", "light", "moon_altitude_deg",
+    "illuminated_fraction", "sub_observer_distance_deg",
+]
+ALMANAC_HEADER = ["date", "moonrise", "transit", "moonset", "illuminated_fraction"]
+PHASES = {"new_moon", "first_quarter", "full_moon", "last_quarter"}
+ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
+TWO_DECIMALS = re.compile(r"^-?\d+\.\d\d$")
+THREE_DECIMALS = re.compile(r"^\d\.\d\d\d$")
+
+
+def run(arguments, zone=CENTRAL_EUROPE):
+    """The program's status, standard output and standard error, without a display."""
+    environment = {
+        key: value for key, value in os.environ.items()
+        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+    }
+    environment["TZ"] = zone
+    result = subprocess.run(
+        [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, capture_output=True,
+        text=True, timeout=60, check=False)
+    return result.returncode, result.stdout, result.stderr
+
+
+def instant(text):
+    """An ISO 8601 time with its offset as an aware datetime."""
+    return datetime.datetime.fromisoformat(text)
+
+
+class NightsTest(unittest.TestCase):
+    """--when=NAME: one line per window, in time order, each within the thresholds."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.status, cls.out, cls.error = run(
+            ["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z", "--days=60"])
+
+    def test_header_and_columns(self):
+        self.assertEqual((self.status, self.error), (0, ""))
+        self.assertTrue(self.out.endswith("\n"))
+        lines = self.out.splitlines()
+        self.assertEqual(lines[0].split("\t"), NIGHTS_HEADER)
+        rows = [line.split("\t") for line in lines[1:]]
+        self.assertGreaterEqual(len(rows), 4)
+        begin = instant("2027-01-01T00:00:00+00:00")
+        previous_end = begin
+        for row in rows:
+            self.assertEqual(len(row), len(NIGHTS_HEADER), row)
+            date, start, end, sun_start, sun_end, light, moon, fraction, distance = row
+            for time in (start, end):
+                self.assertRegex(time, ISO_TIME)
+                # January and February: Central European Time, an hour ahead of UTC.
+                self.assertTrue(time.endswith("+01:00"), time)
+            self.assertEqual(date, start[:10])
+            self.assertLessEqual(previous_end, instant(start))
+            self.assertLess(instant(start), instant(end))
+            previous_end = instant(end)
+            for angle in (sun_start, sun_end, moon, distance):
+                self.assertRegex(angle, TWO_DECIMALS)
+            for sun in (float(sun_start), float(sun_end)):
+                self.assertTrue(1.99 <= sun <= 20.01, row)
+            self.assertEqual(light, "morning" if float(sun_end) > float(sun_start) else "evening")
+            self.assertGreaterEqual(float(moon), 15.0)
+            self.assertRegex(fraction, THREE_DECIMALS)
+            self.assertLessEqual(float(distance), 90.0)
+        self.assertLessEqual(previous_end, begin + datetime.timedelta(days=60))
+        self.assertEqual({row[5] for row in rows}, {"morning", "evening"})
+
+    def test_the_zone_changes_the_offsets_not_the_instants(self):
+        status, out, _ = run(
+            ["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z", "--days=60"], zone=UTC)
+        self.assertEqual(status, 0)
+        here = [line.split("\t") for line in self.out.splitlines()[1:]]
+        there = [line.split("\t") for line in out.splitlines()[1:]]
+        self.assertEqual(len(here), len(there))
+        for local, universal in zip(here, there):
+            self.assertTrue(universal[1].endswith("+00:00"), universal)
+            self.assertEqual(instant(local[1]), instant(universal[1]))
+            self.assertEqual(instant(local[2]), instant(universal[2]))
+            self.assertEqual(local[3:], universal[3:])
+
+    def test_case_accents_and_either_language(self):
+        for name in ("PLATÓ", "plato"):
+            with self.subTest(name=name):
+                self.assertEqual(
+                    run([f"--when={name}", WARSAW, "--from=2027-01-01T00:00:00Z",
+                         "--days=60"])[:2], (0, self.out))
+        showers = run(["--when=morze deszczow", WARSAW, "--from=2027-01-01T00:00:00Z",
+                       "--days=30"])
+        imbrium = run(["--when=Mare Imbrium", WARSAW, "--from=2027-01-01T00:00:00Z",
+                       "--days=30"])
+        self.assertEqual(showers[0], 0, showers[2])
+        self.assertEqual(showers[1], imbrium[1])
+        self.assertGreater(len(showers[1].splitlines()), 1)
+
+    def test_ninety_days_unless_told(self):
+        status, out, _ = run(["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z"])
+        self.assertEqual(status, 0)
+        rows = [line.split("\t") for line in out.splitlines()[1:]]
+        last_end = max(instant(row[2]) for row in rows)
+        self.assertGreater(last_end, instant("2027-03-15T00:00:00+00:00"))
+        self.assertLessEqual(last_end, instant("2027-04-01T00:00:00+00:00"))
+
+
+class AlmanacTest(unittest.TestCase):
+    """--almanac: one line per local day, then the phases."""
+
+    def tables(self, arguments, zone=CENTRAL_EUROPE):
+        status, out, error = run(arguments, zone)
+        self.assertEqual((status, error), (0, ""))
+        days, phases = out.split("\n\n")
+        return ([line.split("\t") for line in days.splitlines()],
+                [line.split("\t") for line in phases.splitlines()])
+
+    def test_thirty_days_and_their_phases(self):
+        days, phases = self.tables(["--almanac", WARSAW, "--from=2027-01-10T12:00:00+01:00"])
+        self.assertEqual(days[0], ALMANAC_HEADER)
+        self.assertEqual(len(days), 31)
+        first = datetime.date(2027, 1, 10)
+        missing = 0
+        for number, row in enumerate(days[1:]):
+            self.assertEqual(len(row), len(ALMANAC_HEADER), row)
+            self.assertEqual(row[0], str(first + datetime.timedelta(days=number)))
+            for event in row[1:4]:
+                if event == "none":
+                    missing += 1
+                    continue
+                self.assertRegex(event, ISO_TIME)
+                self.assertEqual(event[:10], row[0])
+            self.assertRegex(row[4], THREE_DECIMALS)
+        # The Moon comes about 50 minutes later each day: a month skips each event once.
+        self.assertGreaterEqual(missing, 2)
+        self.assertEqual(phases[0], ["phase", "instant"])
+        self.assertGreaterEqual(len(phases), 5)
+        begin = instant("2027-01-10T00:00:00+01:00")
+        for phase, time in phases[1:]:
+            self.assertIn(phase, PHASES)
+            self.assertTrue(begin <= instant(time) < begin + datetime.timedelta(days=30))
+        # A full moon's day has a fraction near 1, a new moon's near 0.
+        fractions = {row[0]: float(row[4]) for row in days[1:]}
+        for phase, time in phases[1:]:
+            if phase in ("new_moon", "full_moon"):
+                self.assertAlmostEqual(fractions[time[:10]], phase == "full_moon", delta=0.03)
+
+    def test_the_clock_change(self):
+        days, _ = self.tables(
+            ["--almanac", WARSAW, "--from=2027-03-25T00:00:00+01:00", "--days=6"])
+        offsets = {row[0]: {event[-6:] for event in row[1:4] if event != "none"}
+                   for row in days[1:]}
+        self.assertEqual(offsets["2027-03-27"], {"+01:00"})
+        self.assertEqual(offsets["2027-03-29"], {"+02:00"})
+
+
+class RefusalTest(unittest.TestCase):
+    """Exit status 2, nothing on the standard output, and a message naming what to do."""
+
+    def refused(self, arguments):
+        status, out, error = run(arguments)
+        self.assertEqual((status, out), (2, ""), error)
+        self.assertTrue(error.startswith("kestrune: "), error)
+        return error
+
+    def names_offered(self, error):
+        return error.split(": ")[-1].rstrip(".\n").split("; ")
+
+    def test_several_features_fit(self):
+        error = self.refused(["--when=Plat", WARSAW])
+        self.assertIn("several features equally well", error)
+        names = self.names_offered(error.replace("; give the whole name of one", ""))
+        self.assertTrue(2 <= len(names) <= 5, names)
+        self.assertIn("Plato B", names)
+
+    def test_no_feature_fits(self):
+        error = self.refused(["--when=Platoxq", WARSAW])
+        self.assertIn("no feature's name holds that text; names close to it", error)
+        names = self.names_offered(error)
+        self.assertTrue(1 <= len(names) <= 5, names)
+        self.assertTrue(all(name.lower().startswith("plat") for name in names), names)
+
+    def test_bad_requests(self):
+        for arguments, message in (
+                (["--when=Plato"], "--when needs --observer"),
+                (["--almanac", "--observer=52,200"], "longitude 200 is out of range"),
+                (["--almanac", WARSAW, "--days=0"], "--days: '0'"),
+                (["--almanac", WARSAW, "--from=1899-12-31T00:00:00Z"], "1900 to 2100"),
+                (["--almanac", WARSAW, "--from=2100-12-30T00:00:00Z"],
+                 "the days reach outside the years 1900 to 2100"),
+                (["--when=Plato", WARSAW, "--from=2100-12-30T00:00:00Z"],
+                 "the plan's period reaches outside the years 1900 to 2100")):
+            with self.subTest(arguments=arguments):
+                self.assertIn(message, self.refused(arguments))
+
+
+if __name__ == "__main__":
+    unittest.main()
