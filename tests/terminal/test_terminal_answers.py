@@ -104,13 +104,14 @@ class NightsTest(unittest.TestCase):
                 self.assertEqual(
                     run([f"--when={name}", WARSAW, "--from=2027-01-01T00:00:00Z",
                          "--days=60"])[:2], (0, self.out))
-        showers = run(["--when=morze deszczow", WARSAW, "--from=2027-01-01T00:00:00Z",
-                       "--days=30"])
-        imbrium = run(["--when=Mare Imbrium", WARSAW, "--from=2027-01-01T00:00:00Z",
-                       "--days=30"])
-        self.assertEqual(showers[0], 0, showers[2])
-        self.assertEqual(showers[1], imbrium[1])
-        self.assertGreater(len(showers[1].splitlines()), 1)
+        for polish, english in (("morze deszczow", "Mare Imbrium"),
+                                ("Kopernik", "Copernicus")):
+            with self.subTest(name=polish):
+                arguments = [WARSAW, "--from=2027-01-01T00:00:00Z", "--days=30"]
+                found = run([f"--when={polish}", *arguments])
+                self.assertEqual(found[0], 0, found[2])
+                self.assertEqual(found[1], run([f"--when={english}", *arguments])[1])
+                self.assertGreater(len(found[1].splitlines()), 1)
 
     def test_ninety_days_unless_told(self):
         status, out, _ = run(["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z"])
