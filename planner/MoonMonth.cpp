@@ -34,10 +34,16 @@ MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSecond
                     ": the table covers at least a day and at most a year";
     return month;
   }
+  const char* const outsideYears =
+      "the days reach outside the years 1900 to 2100, where the positions of the Sun and the Moon "
+      "are known well enough";
   tzset();
   const std::time_t from = static_cast<std::time_t>(fromUnixSeconds);
   std::tm first{};
-  localtime_r(&from, &first);
+  if (!IsSupportedInstant(fromUnixSeconds) || localtime_r(&from, &first) == nullptr) {
+    month.refusal = outsideYears;
+    return month;
+  }
   std::vector<LocalDay> localDays;
   std::vector<std::int64_t> noons;
   localDays.reserve(static_cast<std::size_t>(days));
@@ -48,9 +54,7 @@ MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSecond
   }
   if (!IsSupportedInstant(localDays.front().beginUnixSeconds) ||
       !IsSupportedInstant(localDays.back().endUnixSeconds - 1)) {
-    month.refusal =
-        "the days reach outside the years 1900 to 2100, where the positions of the Sun and the "
-        "Moon are known well enough";
+    month.refusal = outsideYears;
     return month;
   }
   const std::vector<MoonDayEvents> events = MoonRiseTransitSet(observer, localDays);

@@ -166,6 +166,7 @@ class MoonMonthTest : public QObject {
     QTest::newRow("more than a year") << qint64{1798761600} << 367;
     QTest::newRow("past 2100") << qint64{kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds}
                                << 30;
+    QTest::newRow("beyond what the C library dates") << qint64{1'000'000'000'000'000'000} << 30;
     QTest::newRow("before 1900") << qint64{kestrune::kFirstSupportedUnixSeconds - kDaySeconds}
                                  << 30;
   }
