@@ -1,0 +1,44 @@
+#include "planning/BackgroundRun.h"
+
+#include <QThread>
+#include <utility>
+
+namespace kestrune {
+
+BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {}
+
+BackgroundRun::~BackgroundRun() {
+  // The threads post their results to this object: none may outlive it.
+  for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+    thread->wait();
+  }
+}
+
+void BackgroundRun::Start(Work work) {
+  const std::uint64_t run = ++latestRun_;
+  running_ = true;
+  QThread* thread = QThread::create([this, run, work = std::move(work)] {
+    std::function<void()> deliver = work();
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, deliver = std::move(deliver)] {
+          if (run != latestRun_) {
+            return;
+          }
+          running_ = false;
+          deliver();
+          emit Finished();
+        },
+        Qt::QueuedConnection);
+  });
+  thread->setParent(this);
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  thread->start();
+}
+
+void BackgroundRun::Cancel() {
+  ++latestRun_;
+  running_ = false;
+}
+
+}  // namespace kestrune
