@@ -24,6 +24,7 @@
 #include "planner/FileReplacement.h"
 #include "planning/BackgroundRun.h"
 #include "planning/LocalTimeText.h"
+#include "planning/PlanningSettings.h"
 #include "planning/TableText.h"
 #include "planning/ThresholdsText.h"
 
@@ -118,7 +119,7 @@ void FeatureNightsWindow::Open(const PlannedFeature& feature,
                                std::int64_t fromUnixSeconds, Language language) {
   feature_ = feature;
   SetFrom(fromUnixSeconds);
-  const QSettings settings;
+  const PlanningSettings settings;
   const ObservingThresholds defaults;
   ShowThresholds({settings.value(kSettingsKeys[0], defaults.lowestSunOverFeatureDeg).toDouble(),
                   settings.value(kSettingsKeys[1], defaults.highestSunOverFeatureDeg).toDouble(),
@@ -158,7 +159,7 @@ void FeatureNightsWindow::PlanWithEnteredThresholds() {
     ShowMessage();
     return;
   }
-  QSettings settings;
+  PlanningSettings settings;
   settings.setValue(kSettingsKeys[0], thresholds.lowestSunOverFeatureDeg);
   settings.setValue(kSettingsKeys[1], thresholds.highestSunOverFeatureDeg);
   settings.setValue(kSettingsKeys[2], thresholds.lowestMoonAltitudeDeg);
@@ -314,7 +315,7 @@ void FeatureNightsWindow::TellChosenRow(int row) {
 }
 
 void FeatureNightsWindow::ChooseCalendarFile() {
-  const QSettings settings;
+  const PlanningSettings settings;
   const QString folder = settings.value(kCalendarFolderKey, QDir::homePath()).toString();
   QString name = feature_.name;
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
@@ -353,7 +354,7 @@ bool FeatureNightsWindow::SaveCalendar(const QString& path) {
     message->open();
     return false;
   }
-  QSettings().setValue(kCalendarFolderKey, QFileInfo(path).absolutePath());
+  PlanningSettings().setValue(kCalendarFolderKey, QFileInfo(path).absolutePath());
   savedPath_ = path;
   ShowMessage();
   return true;

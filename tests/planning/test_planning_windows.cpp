@@ -35,6 +35,7 @@
 #include "planning/FeatureNightsWindow.h"
 #include "planning/MoonMonthWindow.h"
 #include "planning/ObservingPlanning.h"
+#include "planning/PlanningSettings.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
@@ -192,7 +193,7 @@ class PlanningWindowsTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
   }
 
-  void init() { QSettings().clear(); }
+  void init() { kestrune::PlanningSettings().clear(); }
 
   void nightsRows() {
     PlannerCalls calls;
@@ -271,7 +272,7 @@ class PlanningWindowsTest : public QObject {
     window.PlanWithEnteredThresholds();
     QTest::qWait(50);
     QCOMPARE(calls.count, 1);
-    QVERIFY(!QSettings().contains("planning/lowestSunOverFeatureDeg"));
+    QVERIFY(!kestrune::PlanningSettings().contains("planning/lowestSunOverFeatureDeg"));
 
     // At the range's edge the thresholds are accepted, planned with and remembered.
     const double edges[] = {-5.0, 60.0, -5.0, 18.0};
