@@ -5,10 +5,27 @@
 
 namespace kestrune {
 
+bool RunProgress::Wanted() const {
+  return run_.latestRun_ == id_;
+}
+
+void RunProgress::Report(int done, int total) const {
+  BackgroundRun* run = &run_;
+  QMetaObject::invokeMethod(
+      run,
+      [run, id = id_, done, total] {
+        if (id == run->latestRun_) {
+          emit run->Progressed(done, total);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {}
 
 BackgroundRun::~BackgroundRun() {
-  // The threads post their results to this object: none may outlive it.
+  // The threads post to this object: none may outlive it.
+  Cancel();
   for (QThread* thread : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
     thread->wait();
   }
@@ -18,7 +35,7 @@ void BackgroundRun::Start(Work work) {
   const std::uint64_t run = ++latestRun_;
   running_ = true;
   QThread* thread = QThread::create([this, run, work = std::move(work)] {
-    std::function<void()> deliver = work();
+    std::function<void()> deliver = work(RunProgress(*this, run));
     QMetaObject::invokeMethod(
         this,
         [this, run, deliver = std::move(deliver)] {

@@ -25,6 +25,7 @@
 #include "planning/BackgroundRun.h"
 #include "planning/LocalTimeText.h"
 #include "planning/PlanningSettings.h"
+#include "planning/SteppedPlan.h"
 #include "planning/TableText.h"
 #include "planning/ThresholdsText.h"
 
@@ -39,6 +40,9 @@ constexpr double kFieldHighestDeg = 90.0;
 constexpr int kFieldDecimals = 1;
 constexpr int kColumnCount = 9;
 constexpr int kPercent = 100;
+// Ten days a step: a 90-day plan shows its progress in tenths, and a plan no longer wanted stops
+// within some 20 milliseconds.
+constexpr int kPlanStepDays = 10;
 
 const char* const kSettingsKeys[] = {
     "planning/lowestSunOverFeatureDeg", "planning/highestSunOverFeatureDeg",
@@ -176,10 +180,18 @@ void FeatureNightsWindow::StartPlanning(const GeodeticPlace& observer) {
   }
   savedPath_.reset();
   Run().Start([this, planner = planner_, feature = feature_, observer, thresholds,
-               from = From()]() -> std::function<void()> {
-    ObservingPlan plan = planner(feature.latitudeDeg, feature.longitudeDeg, observer, thresholds,
-                                 from, kFeatureNightsDays);
-    return [this, plan = std::move(plan)]() mutable {
+               from = From()](const RunProgress& progress) -> std::function<void()> {
+    const std::vector<PlanStep> steps = PlanSteps(from, kFeatureNightsDays, kPlanStepDays);
+    std::vector<ObservingPlan> stepPlans;
+    for (const PlanStep& step : steps) {
+      if (!progress.Wanted()) {
+        return [] {};
+      }
+      stepPlans.push_back(planner(feature.latitudeDeg, feature.longitudeDeg, observer, thresholds,
+                                  step.fromUnixSeconds, step.days));
+      progress.Report(static_cast<int>(stepPlans.size()), static_cast<int>(steps.size()));
+    }
+    return [this, plan = JoinStepPlans(stepPlans)]() mutable {
       plan_ = std::move(plan);
       planned_ = true;
     };

@@ -37,11 +37,12 @@ struct ThresholdFields {
 // setting one's (evening), the Moon's altitude and illuminated fraction, and the feature's
 // distance from the sub-observer point (smaller is better).
 //
-// The thresholds are editable, checked as they are typed and refused with a sentence that says
-// why (planning/ThresholdsText.h); accepted ones are remembered (QSettings) when a plan uses them.
-// Choosing a row tells the middle of its window. "Save as calendar…" writes the chosen rows (the
-// selected ones, or all) as an iCalendar file through Qt's own file dialog, whole or not at all; a
-// failure is shown with the path and the reason.
+// The plan is made in steps of ten days (planning/SteppedPlan.h) on a thread of its own, its
+// progress shown. The thresholds are editable, checked as they are typed and refused with a
+// sentence that says why (planning/ThresholdsText.h); accepted ones are remembered (QSettings) when
+// a plan uses them. Choosing a row tells the middle of its window. "Save as calendar…" writes the
+// chosen rows (the selected ones, or all) as an iCalendar file through Qt's own file dialog, whole
+// or not at all; a failure is shown with the path and the reason.
 class FeatureNightsWindow : public PlanningWindow {
   Q_OBJECT
 

@@ -64,7 +64,8 @@ void MoonMonthWindow::Open(const std::optional<GeodeticPlace>& observer,
 }
 
 void MoonMonthWindow::StartPlanning(const GeodeticPlace& observer) {
-  Run().Start([this, planner = planner_, observer, from = From()]() -> std::function<void()> {
+  Run().Start([this, planner = planner_, observer,
+               from = From()](const RunProgress&) -> std::function<void()> {
     MoonMonth month = planner(observer, from, kMoonMonthDays);
     return [this, month = std::move(month)]() mutable {
       month_ = std::move(month);

@@ -52,8 +52,6 @@ PlanningWindow::PlanningWindow(QWidget* parent)
   placeOffer_->hide();
   connect(placeButton_, &QPushButton::clicked, this, &PlanningWindow::PlaceWanted);
 
-  // Busy rather than a share done: the computation tells nothing of its progress.
-  progress_->setRange(0, 0);
   progress_->setTextVisible(false);
   progress_->hide();
 
@@ -85,6 +83,10 @@ PlanningWindow::PlanningWindow(QWidget* parent)
   buttons_->addWidget(closeButton_);
   layout->addLayout(buttons_);
 
+  connect(run_, &BackgroundRun::Progressed, this, [this](int done, int total) {
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+  });
   connect(run_, &BackgroundRun::Finished, this, [this] {
     progress_->hide();
     ShowTexts();
@@ -108,6 +110,8 @@ void PlanningWindow::SetLanguage(Language language) {
 void PlanningWindow::Replan() {
   placeOffer_->setVisible(!observer_.has_value());
   if (observer_) {
+    // Busy until the computation tells how far it has come, if it does.
+    progress_->setRange(0, 0);
     progress_->show();
     StartPlanning(*observer_);
   } else {

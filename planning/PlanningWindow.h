@@ -20,9 +20,10 @@ class BackgroundRun;
 
 // What both planning windows share: a line that says what is planned, for where and from when; a
 // message line; the offer of the observer's place when none is known, instead of a plan for the
-// Earth's centre; a busy bar while the computation runs on its own thread (the window keeps
-// responding); the table with its headers, for screen readers too; the line that names the time
-// zone; and Copy (Ctrl+C, the selected rows or all) and Close.
+// Earth's centre; a progress bar while the computation runs on its own thread (busy until the
+// computation tells how far it has come; the window keeps responding); the table with its headers,
+// for screen readers too; the line that names the time zone; and Copy (Ctrl+C, the selected rows or
+// all) and Close.
 class PlanningWindow : public QWidget {
   Q_OBJECT
 

@@ -97,10 +97,24 @@ struct PlannerCalls {
   double longitudeDeg = 0.0;
   double observerLatitudeDeg = 0.0;
   ObservingThresholds thresholds;
-  std::int64_t from = 0;
-  int days = 0;
-  bool onInterfaceThread = true;
+  std::int64_t from = 0;           // the earliest of all calls
+  std::int64_t until = 0;          // the latest end of all calls
+  bool onInterfaceThread = false;  // whether any call ran there
 };
+
+// The known windows within a period, cut at its ends, as the planner gives them.
+ObservingPlan KnownPlanWithin(std::int64_t from, int days) {
+  const std::int64_t until = from + days * std::int64_t{86'400};
+  ObservingPlan plan;
+  for (ObservingWindow window : KnownPlan().windows) {
+    if (window.endUnixSeconds > from && window.startUnixSeconds < until) {
+      window.startUnixSeconds = std::max(window.startUnixSeconds, from);
+      window.endUnixSeconds = std::min(window.endUnixSeconds, until);
+      plan.windows.push_back(window);
+    }
+  }
+  return plan;
+}
 
 kestrune::FeatureNightsPlanner StandIn(PlannerCalls& calls, QSemaphore* release = nullptr) {
   QThread* interfaceThread = QThread::currentThread();
@@ -112,15 +126,17 @@ kestrune::FeatureNightsPlanner StandIn(PlannerCalls& calls, QSemaphore* release 
       release->tryAcquire(1, kWaitMs / 2);
     }
     const std::lock_guard lock(calls.mutex);
+    const std::int64_t until = from + days * std::int64_t{86'400};
+    calls.from = calls.count == 0 ? from : std::min(calls.from, from);
+    calls.until = calls.count == 0 ? until : std::max(calls.until, until);
     ++calls.count;
     calls.latitudeDeg = latitudeDeg;
     calls.longitudeDeg = longitudeDeg;
     calls.observerLatitudeDeg = observer.LatitudeDeg();
     calls.thresholds = thresholds;
-    calls.from = from;
-    calls.days = days;
-    calls.onInterfaceThread = QThread::currentThread() == interfaceThread;
-    return KnownPlan();
+    calls.onInterfaceThread =
+        calls.onInterfaceThread || QThread::currentThread() == interfaceThread;
+    return KnownPlanWithin(from, days);
   };
 }
 
@@ -199,12 +215,13 @@ class PlanningWindowsTest : public QObject {
     PlannerCalls calls;
     FeatureNightsWindow window(StandIn(calls), nullptr);
     QVERIFY(OpenAndWait(window, Krakow()));
-    QCOMPARE(calls.count, 1);
+    QVERIFY(calls.count >= 1);
     QCOMPARE(calls.latitudeDeg, 51.6);
     QCOMPARE(calls.longitudeDeg, -9.4);
     QCOMPARE(calls.observerLatitudeDeg, 50.06);
+    // The calls cover the 90 days from the instant, and no more.
     QCOMPARE(calls.from, k2027March14At0000);
-    QCOMPARE(calls.days, 90);
+    QCOMPARE(calls.until, k2027March14At0000 + 90 * 86'400);
     QCOMPARE(calls.thresholds.lowestSunOverFeatureDeg, 2.0);
     QCOMPARE(calls.thresholds.highestSunOverFeatureDeg, 20.0);
     QCOMPARE(calls.thresholds.lowestMoonAltitudeDeg, 15.0);
@@ -269,9 +286,10 @@ class PlanningWindowsTest : public QObject {
     spinBoxes[field]->setValue(value);
     QVERIFY2(window.Message().text().contains(expected), qPrintable(window.Message().text()));
     QVERIFY(!window.PlanButton().isEnabled());
+    const int callsBefore = calls.count;
     window.PlanWithEnteredThresholds();
     QTest::qWait(50);
-    QCOMPARE(calls.count, 1);
+    QCOMPARE(calls.count, callsBefore);
     QVERIFY(!kestrune::PlanningSettings().contains("planning/lowestSunOverFeatureDeg"));
 
     // At the range's edge the thresholds are accepted, planned with and remembered.
@@ -284,7 +302,7 @@ class PlanningWindowsTest : public QObject {
     QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
     QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
     QVERIFY(finished.wait(kWaitMs));
-    QCOMPARE(calls.count, 2);
+    QVERIFY(calls.count > callsBefore);
     const double planned[] = {
         calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
         calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
@@ -314,7 +332,7 @@ class PlanningWindowsTest : public QObject {
     QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
     window.SetObserver(Krakow());
     QVERIFY(finished.wait(kWaitMs));
-    QCOMPARE(calls.count, 1);
+    QVERIFY(calls.count > 0);
     QVERIFY(!window.PlaceButton().isVisible());
     QCOMPARE(window.Table().rowCount(), 2);
 
@@ -424,11 +442,38 @@ class PlanningWindowsTest : public QObject {
     QTest::keyClick(window.Fields().lowestMoonAltitude, Qt::Key_Up);
     QCOMPARE(window.Fields().lowestMoonAltitude->value(), 16.0);
     QCOMPARE(window.Table().rowCount(), 0);
+    // One step done of the 90 days' nine: the bar shows it.
+    QSignalSpy progressed(&window.Run(), &kestrune::BackgroundRun::Progressed);
     release.release();
+    QVERIFY(progressed.wait(kWaitMs));
+    QCOMPARE(progressed.at(0).at(0).toInt(), 1);
+    QCOMPARE(progressed.at(0).at(1).toInt(), 9);
+    QCOMPARE(window.Progress().value(), 1);
+    QCOMPARE(window.Progress().maximum(), 9);
+    release.release(100);
     QVERIFY(finished.wait(kWaitMs));
     QVERIFY(!calls.onInterfaceThread);
     QVERIFY(!window.Progress().isVisible());
     QCOMPARE(window.Table().rowCount(), 2);
+  }
+
+  // A plan no longer wanted stops after the step under way, and shows nothing.
+  void droppedPlanStops() {
+    PlannerCalls calls;
+    QSemaphore release;
+    {
+      FeatureNightsWindow window(StandIn(calls, &release), nullptr);
+      QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+      window.Open(kPlato, Krakow(), k2027March14At0000, Language::English);
+      window.SetObserver(std::nullopt);
+      release.release(100);
+      QTest::qWait(100);
+      QCOMPARE(finished.count(), 0);
+      QCOMPARE(window.Table().rowCount(), 0);
+      QVERIFY(!window.Progress().isVisible());
+    }  // waits for the thread
+    // At most the step under way when the plan was dropped, of nine.
+    QVERIFY(calls.count <= 1);
   }
 
   void moonMonthRows() {
