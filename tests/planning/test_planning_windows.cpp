@@ -24,7 +24,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -411,7 +413,8 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(message != nullptr);
     QVERIFY(message->isVisible());
     QVERIFY2(message->informativeText().contains(path), qPrintable(message->informativeText()));
-    QVERIFY(message->informativeText().contains("Not a directory"));
+    // The system's reason, in the locale's language.
+    QVERIFY(message->informativeText().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"plans"});
     message->close();
