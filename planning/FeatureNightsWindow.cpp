@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,8 +112,15 @@ void FeatureNightsWindow::CreateThresholdFields() {
     fieldCaptions_[i]->setBuddy(field);
     form->addRow(fieldCaptions_[i], field);
   }
-  form->addRow(planButton_);
-  thresholdsBox_->setLayout(form);
+  // Narrow fields beside their captions, and Plan under them, at the window's left.
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  auto* planRow = new QHBoxLayout;
+  planRow->addWidget(planButton_);
+  planRow->addStretch(1);
+  form->addRow(planRow);
+  auto* columns = new QHBoxLayout(thresholdsBox_);
+  columns->addLayout(form);
+  columns->addStretch(1);
   planButton_->setDefault(true);
   connect(planButton_, &QPushButton::clicked, this,
           &FeatureNightsWindow::PlanWithEnteredThresholds);
@@ -313,8 +321,7 @@ void FeatureNightsWindow::ShowMessage() {
                    "Nocy: %1. Wybrana noc pokazuje na mapie swój środek.")
                .arg(plan_.windows.size());
   }
-  Message().setText(text);
-  Message().setStyleSheet(refused ? QStringLiteral("color: #b00000") : QString());
+  SetMessage(text, refused);
 }
 
 void FeatureNightsWindow::TellChosenRow(int row) {

@@ -98,15 +98,13 @@ void MoonMonthWindow::ShowTexts() {
                         QString::fromUtf8("Oświetlenie"), QString::fromUtf8("Faza")});
   FillTable();
   QString message;
-  if (!Observer()) {
-    message.clear();
-  } else if (Run().Running()) {
+  if (Observer() && Run().Running()) {
     message = Caption(language, "Following the Moon…", "Śledzę Księżyc…");
-  } else if (!month_.refusal.empty()) {
+  } else if (Observer() && !month_.refusal.empty()) {
     message =
         Caption(language, "No table: ", "Brak tabeli: ") + QString::fromStdString(month_.refusal);
   }
-  Message().setText(message);
+  SetMessage(message, !month_.refusal.empty());
 }
 
 void MoonMonthWindow::FillTable() {

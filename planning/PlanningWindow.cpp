@@ -62,6 +62,7 @@ PlanningWindow::PlanningWindow(QWidget* parent)
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
 
   copy_->setShortcut(QKeySequence::Copy);
   copy_->setShortcutContext(Qt::WindowShortcut);
@@ -131,6 +132,12 @@ void PlanningWindow::ShowWindow() {
   show();
   raise();
   activateWindow();
+}
+
+void PlanningWindow::SetMessage(const QString& text, bool refusal) {
+  message_->setText(text);
+  message_->setStyleSheet(refusal ? QStringLiteral("color: #b00000") : QString());
+  message_->setVisible(!text.isEmpty());
 }
 
 QString PlanningWindow::ObserverText() const {

@@ -71,6 +71,8 @@ class PlanningWindow : public QWidget {
   // Shows the captions, the headers, the table's rows, the summary and the message line in the
   // current language and for the current plan.
   virtual void ShowTexts() = 0;
+  // The message line, in red for a refusal; hidden while empty.
+  void SetMessage(const QString& text, bool refusal);
   // The observer's place as the summary names it: "50.06° N, 19.94° E".
   QString ObserverText() const;
 
