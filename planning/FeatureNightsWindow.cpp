@@ -216,8 +216,8 @@ void FeatureNightsWindow::ShowTexts() {
   setWindowTitle(Caption(language, "When to observe ", "Kiedy obserwować: ") + feature_.name);
   thresholdsBox_->setTitle(Caption(language, "Thresholds", "Warunki"));
   const char* captions[][2] = {
-      {"Sun over the feature, at &least:", "Słońce nad obiektem, co &najmniej:"},
-      {"Sun over the feature, at &most:", "Słońce nad obiektem, &najwyżej:"},
+      {"Sun over the feature, at &least:", "Słońce nad obiektem, co naj&mniej:"},
+      {"Sun over the feature, at &most:", "Słońce nad obiektem, naj&wyżej:"},
       {"Moon above the &horizon, at least:", "Księżyc nad &horyzontem, co najmniej:"},
       {"Sun &below the horizon, at least:", "Słońce &pod horyzontem, co najmniej:"}};
   QDoubleSpinBox* fields[] = {fields_.lowestSunOverFeature, fields_.highestSunOverFeature,
@@ -226,8 +226,8 @@ void FeatureNightsWindow::ShowTexts() {
     fieldCaptions_[i]->setText(Caption(language, captions[i][0], captions[i][1]));
     fields[i]->setAccessibleName(fieldCaptions_[i]->text().remove(QLatin1Char('&')));
   }
-  planButton_->setText(Caption(language, "P&lan", "&Zaplanuj"));
-  saveButton_->setText(Caption(language, "&Save as calendar…", "Zapisz jako &kalendarz…"));
+  planButton_->setText(Caption(language, "&Plan", "&Zaplanuj"));
+  saveButton_->setText(Caption(language, "&Save as calendar…", "Zapisz jako kalen&darz…"));
 
   const QString place =
       QString::fromStdString(FormatDecimalAngle(feature_.latitudeDeg, AngleKind::Latitude) + ", " +

@@ -107,11 +107,11 @@ void ObservingPlanning::ApplyLanguage() {
   const Language language = view_.InterfaceLanguage();
   actions_.featureNights->setEnabled(menuTarget_.has_value());
   actions_.featureNights->setText(
-      menuTarget_ ? Caption(language, "&When to observe %1…", "&Kiedy obserwować: %1…")
+      menuTarget_ ? Caption(language, "&When to observe %1…", "Kiedy o&bserwować: %1…")
                         .arg(TargetName(*menuTarget_))
-                  : Caption(language, "&When to observe a feature…", "&Kiedy obserwować obiekt…"));
+                  : Caption(language, "&When to observe a feature…", "Kiedy o&bserwować obiekt…"));
   actions_.moonMonth->setText(
-      Caption(language, "The &Moon this month…", "&Księżyc w tym miesiącu…"));
+      Caption(language, "The &Moon this month…", "Księżyc w tym mie&siącu…"));
   if (nightsWindow_ != nullptr) {
     nightsWindow_->SetLanguage(language);
     if (shownTarget_) {

@@ -156,7 +156,7 @@ void PlanningWindow::ShowCommonTexts() {
                               "Nie podano miejsca obserwatora: co i kiedy widać, zależy od tego, "
                               "skąd na Ziemi obserwujesz."));
   placeButton_->setText(
-      Caption(language_, "Set the observer's &place…", "Podaj &miejsce obserwatora…"));
+      Caption(language_, "Set the &observer's place…", "Podaj miejsce o&bserwatora…"));
   copyButton_->setText(Caption(language_, "&Copy", "&Kopiuj"));
   copy_->setText(Caption(language_, "Copy the table", "Kopiuj tabelę"));
   closeButton_->setText(Caption(language_, "Close", "Zamknij"));

@@ -593,8 +593,8 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(instants.at(0).at(0).value<std::int64_t>(), k2027March15At2230);
 
     window->ApplyLanguage(Language::Polish);
-    QCOMPARE(openMenuAt(platoPixel), QString("&Kiedy obserwować: Platon…"));
-    QCOMPARE(planning.Actions().moonMonth->text(), QString("&Księżyc w tym miesiącu…"));
+    QCOMPARE(openMenuAt(platoPixel), QString("Kiedy o&bserwować: Platon…"));
+    QCOMPARE(planning.Actions().moonMonth->text(), QString("Księżyc w tym mie&siącu…"));
     QVERIFY(planning.NightsWindow()->windowTitle().contains("Kiedy obserwować"));
     planning.NightsWindow()->close();
   }
