@@ -530,9 +530,12 @@ class PlanningWindowsTest : public QObject {
   void menuEntries() {
     WindowWithFeatures window;
     PlannerCalls calls;
+    std::atomic<std::int64_t> monthFrom = 0;
     kestrune::ObservingPlanning planning(
-        window->View(), StandIn(calls),
-        [](const GeodeticPlace&, std::int64_t, int) { return kestrune::MoonMonth{}; });
+        window->View(), StandIn(calls), [&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
+          monthFrom = from;
+          return kestrune::MoonMonth{};
+        });
     planning.SetObserver(Krakow());
     planning.SetInstant(k2027March14At0000);
     const kestrune::IndexedFeature* plato = nullptr;
@@ -596,7 +599,23 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(openMenuAt(platoPixel), QString("Kiedy o&bserwować: Platon…"));
     QCOMPARE(planning.Actions().moonMonth->text(), QString("Księżyc w tym mie&siącu…"));
     QVERIFY(planning.NightsWindow()->windowTitle().contains("Kiedy obserwować"));
+
+    // The Moon this month, from the program's instant; both windows follow the observer's place
+    // and ask for it through the component.
+    planning.Actions().moonMonth->trigger();
+    QVERIFY(planning.MonthWindow() != nullptr);
+    QVERIFY(planning.MonthWindow()->windowTitle().contains("Księżyc w tym miesiącu"));
+    QTRY_COMPARE(monthFrom.load(), k2027March14At0000);
+    QSignalSpy wanted(&planning, &kestrune::ObservingPlanning::PlaceWanted);
+    planning.SetObserver(std::nullopt);
+    QVERIFY(planning.NightsWindow()->PlaceButton().isVisible());
+    QVERIFY(planning.MonthWindow()->PlaceButton().isVisible());
+    QCOMPARE(planning.NightsWindow()->Table().rowCount(), 0);
+    QTest::mouseClick(&planning.MonthWindow()->PlaceButton(), Qt::LeftButton);
+    QTest::mouseClick(&planning.NightsWindow()->PlaceButton(), Qt::LeftButton);
+    QCOMPARE(wanted.count(), 2);
     planning.NightsWindow()->close();
+    planning.MonthWindow()->close();
   }
 };
 
