@@ -1,0 +1,623 @@
+// The planning windows with stand-in computations of known results: the nights' rows and the
+// Moon's days in local time, the refusal of thresholds out of range in both languages, the offer
+// of the place dialog without a place, Ctrl+C, the calendar file written through Qt's own dialog
+// and read back, a write failure's message, the middle of a chosen night, the computation off the
+// interface thread with the window responding; and the entries in the map's menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <mutex>
+
+#include "catalog/FeatureLocator.h"
+#include "catalog/FeatureText.h"
+#include "mapview/MapView.h"
+#include "planning/BackgroundRun.h"
+#include "planning/FeatureNightsWindow.h"
+#include "planning/MoonMonthWindow.h"
+#include "planning/ObservingPlanning.h"
+#include "planning/PlanningSettings.h"
+#include "resources/EmbeddedFeatureIndex.h"
+#include "support/MapFeaturesFixture.h"
+#include "support/WindowTestMain.h"
+
+using kestrune::FeatureLight;
+using kestrune::FeatureNightsWindow;
+using kestrune::GeodeticPlace;
+using kestrune::Language;
+using kestrune::MoonMonthWindow;
+using kestrune::ObservingPlan;
+using kestrune::ObservingThresholds;
+using kestrune::ObservingWindow;
+
+using namespace kestrune_test;
+
+Q_DECLARE_METATYPE(kestrune::Language)
+
+namespace {
+
+// Instants worked out by hand (Unix seconds of UTC); Warsaw keeps CET, UTC+1, until 2027-03-28.
+constexpr std::int64_t k2027March14At0000 = 1804982400;
+constexpr std::int64_t k2027March14At1930 = 1805052600;
+constexpr std::int64_t k2027March14At2210 = 1805062200;
+constexpr std::int64_t k2027March15At2000 = 1805140800;
+constexpr std::int64_t k2027March16At0100 = 1805158800;
+constexpr std::int64_t k2027March15At2230 = 1805149800;  // the middle of the second night
+constexpr int kWaitMs = 10'000;
+
+GeodeticPlace Krakow() {
+  return std::get<GeodeticPlace>(GeodeticPlace::Make(50.06, 19.94, 220.0));
+}
+
+ObservingPlan KnownPlan() {
+  ObservingPlan plan;
+  ObservingWindow first;
+  first.startUnixSeconds = k2027March14At1930;
+  first.endUnixSeconds = k2027March14At2210;
+  first.sunOverFeatureAtStartDeg = 3.26;
+  first.sunOverFeatureAtEndDeg = 4.61;
+  first.light = FeatureLight::kMorning;
+  first.moonAltitudeDeg = 35.54;
+  first.illuminatedFraction = 0.42;
+  first.distanceFromSubObserverPointDeg = 12.34;
+  ObservingWindow second;
+  second.startUnixSeconds = k2027March15At2000;
+  second.endUnixSeconds = k2027March16At0100;
+  second.sunOverFeatureAtStartDeg = 18.04;
+  second.sunOverFeatureAtEndDeg = 15.96;
+  second.light = FeatureLight::kEvening;
+  plan.windows = {first, second};
+  return plan;
+}
+
+// What the stand-in was asked, and on which thread.
+struct PlannerCalls {
+  std::mutex mutex;
+  int count = 0;
+  double latitudeDeg = 0.0;
+  double longitudeDeg = 0.0;
+  double observerLatitudeDeg = 0.0;
+  ObservingThresholds thresholds;
+  std::int64_t from = 0;           // the earliest of all calls
+  std::int64_t until = 0;          // the latest end of all calls
+  bool onInterfaceThread = false;  // whether any call ran there
+};
+
+// The known windows within a period, cut at its ends, as the planner gives them.
+ObservingPlan KnownPlanWithin(std::int64_t from, int days) {
+  const std::int64_t until = from + days * std::int64_t{86'400};
+  ObservingPlan plan;
+  for (ObservingWindow window : KnownPlan().windows) {
+    if (window.endUnixSeconds > from && window.startUnixSeconds < until) {
+      window.startUnixSeconds = std::max(window.startUnixSeconds, from);
+      window.endUnixSeconds = std::min(window.endUnixSeconds, until);
+      plan.windows.push_back(window);
+    }
+  }
+  return plan;
+}
+
+kestrune::FeatureNightsPlanner StandIn(PlannerCalls& calls, QSemaphore* release = nullptr) {
+  QThread* interfaceThread = QThread::currentThread();
+  return [&calls, release, interfaceThread](
+             double latitudeDeg, double longitudeDeg, const GeodeticPlace& observer,
+             const ObservingThresholds& thresholds, std::int64_t from, int days) {
+    // Bounded, so that a computation on the interface thread fails the test instead of hanging.
+    if (release != nullptr) {
+      release->tryAcquire(1, kWaitMs / 2);
+    }
+    const std::lock_guard lock(calls.mutex);
+    const std::int64_t until = from + days * std::int64_t{86'400};
+    calls.from = calls.count == 0 ? from : std::min(calls.from, from);
+    calls.until = calls.count == 0 ? until : std::max(calls.until, until);
+    ++calls.count;
+    calls.latitudeDeg = latitudeDeg;
+    calls.longitudeDeg = longitudeDeg;
+    calls.observerLatitudeDeg = observer.LatitudeDeg();
+    calls.thresholds = thresholds;
+    calls.onInterfaceThread =
+        calls.onInterfaceThread || QThread::currentThread() == interfaceThread;
+    return KnownPlanWithin(from, days);
+  };
+}
+
+const kestrune::PlannedFeature kPlato{"Plato", 51.6, -9.4};
+
+// Opens the window and waits for its plan.
+bool OpenAndWait(FeatureNightsWindow& window, const std::optional<GeodeticPlace>& observer,
+                 Language language = Language::English) {
+  QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+  window.Open(kPlato, observer, k2027March14At0000, language);
+  return finished.wait(kWaitMs);
+}
+
+QStringList RowTexts(const QTableWidget& table, int row) {
+  QStringList texts;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    texts.append(table.item(row, column)->text());
+  }
+  return texts;
+}
+
+QStringList HeaderTexts(const QTableWidget& table) {
+  QStringList texts;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    texts.append(table.horizontalHeaderItem(column)->text());
+  }
+  return texts;
+}
+
+// The content lines of an iCalendar text: CR LF line ends, continuation lines (starting with a
+// blank) joined to the line before.
+QStringList UnfoldedLines(const QByteArray& text) {
+  QStringList lines;
+  for (const QByteArray& line : text.split('\n')) {
+    if (line.isEmpty()) {
+      continue;
+    }
+    if (!line.endsWith('\r')) {
+      return {"a line not ended by CR LF"};
+    }
+    const QString content = QString::fromUtf8(line.chopped(1));
+    if (content.startsWith(QLatin1Char(' ')) && !lines.isEmpty()) {
+      lines.back() += content.mid(1);
+    } else {
+      lines.append(content);
+    }
+  }
+  return lines;
+}
+
+QStringList ValuesOf(const QStringList& lines, const QString& name) {
+  QStringList values;
+  for (const QString& line : lines) {
+    if (line.startsWith(name + QLatin1Char(':'))) {
+      values.append(line.mid(name.size() + 1));
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+class PlanningWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    qputenv("TZ", "Europe/Warsaw");
+    tzset();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+
+  void init() { kestrune::PlanningSettings().clear(); }
+
+  void nightsRows() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QVERIFY(calls.count >= 1);
+    QCOMPARE(calls.latitudeDeg, 51.6);
+    QCOMPARE(calls.longitudeDeg, -9.4);
+    QCOMPARE(calls.observerLatitudeDeg, 50.06);
+    // The calls cover the 90 days from the instant, and no more.
+    QCOMPARE(calls.from, k2027March14At0000);
+    QCOMPARE(calls.until, k2027March14At0000 + 90 * 86'400);
+    QCOMPARE(calls.thresholds.lowestSunOverFeatureDeg, 2.0);
+    QCOMPARE(calls.thresholds.highestSunOverFeatureDeg, 20.0);
+    QCOMPARE(calls.thresholds.lowestMoonAltitudeDeg, 15.0);
+    QCOMPARE(calls.thresholds.leastSunDepressionDeg, 6.0);
+
+    const QTableWidget& table = window.Table();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(HeaderTexts(table),
+             QStringList({"Date", "Start", "End", "Sun at start", "Sun at end", "Light",
+                          "Moon's altitude", "Illuminated", "From the sub-observer point"}));
+    QCOMPARE(RowTexts(table, 0), QStringList({"2027-03-14 Sun", "20:30", "23:10", "3.3°", "4.6°",
+                                              "morning", "35.5°", "42%", "12.3°"}));
+    QCOMPARE(RowTexts(table, 1), QStringList({"2027-03-15 Mon", "21:00", "02:00", "18.0°", "16.0°",
+                                              "evening", "—", "—", "—"}));
+    QVERIFY(window.ZoneLabel().text().contains("Europe/Warsaw (CET)"));
+    QVERIFY(table.accessibleName().contains("Plato"));
+    QVERIFY(window.windowTitle().contains("When to observe Plato"));
+    QVERIFY(!window.Progress().isVisible());
+
+    window.SetLanguage(Language::Polish);
+    QCOMPARE(table.horizontalHeaderItem(0)->text(), QString("Data"));
+    QCOMPARE(table.item(0, 5)->text(), QString("poranne"));
+    QCOMPARE(table.item(1, 5)->text(), QString("wieczorne"));
+    QVERIFY(window.ZoneLabel().text().startsWith("Czas lokalny strefy Europe/Warsaw"));
+  }
+
+  void thresholdsRefused_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("lowest Sun above 60") << 0 << 61.0 << Language::English
+                                         << "The lowest Sun over the feature, 61 degrees, is "
+                                            "outside -5 to 60 degrees";
+    QTest::newRow("lowest Sun above 60, Polish")
+        << 0 << 61.0 << Language::Polish
+        << "Najniższe Słońce nad obiektem, 61°, jest poza zakresem od -5 do 60°";
+    QTest::newRow("highest Sun below the lowest")
+        << 1 << 1.5 << Language::English << "must be below the highest";
+    QTest::newRow("highest Sun below the lowest, Polish")
+        << 1 << 1.5 << Language::Polish << "musi być poniżej najwyższego";
+    QTest::newRow("Moon below -5") << 2 << -6.0 << Language::English
+                                   << "The lowest Moon over the observer's horizon, -6 degrees";
+    QTest::newRow("Moon below -5, Polish")
+        << 2 << -6.0 << Language::Polish << "Najniższy Księżyc nad horyzontem obserwatora, -6°";
+    QTest::newRow("Sun's depression beyond 18")
+        << 3 << 18.5 << Language::English << "depression below the observer's horizon, 18.5";
+    QTest::newRow("Sun's depression below 0, Polish")
+        << 3 << -0.5 << Language::Polish << "Zniżenie Słońca pod horyzontem obserwatora, -0.5°";
+  }
+  void thresholdsRefused() {
+    QFETCH(int, field);
+    QFETCH(double, value);
+    QFETCH(Language, language);
+    QFETCH(QString, expected);
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow(), language));
+    const kestrune::ThresholdFields& fields = window.Fields();
+    QDoubleSpinBox* spinBoxes[] = {fields.lowestSunOverFeature, fields.highestSunOverFeature,
+                                   fields.lowestMoonAltitude, fields.leastSunDepression};
+    spinBoxes[field]->setValue(value);
+    QVERIFY2(window.Message().text().contains(expected), qPrintable(window.Message().text()));
+    QVERIFY(!window.PlanButton().isEnabled());
+    const int callsBefore = calls.count;
+    window.PlanWithEnteredThresholds();
+    QTest::qWait(50);
+    QCOMPARE(calls.count, callsBefore);
+    QVERIFY(!kestrune::PlanningSettings().contains("planning/lowestSunOverFeatureDeg"));
+
+    // At the range's edge the thresholds are accepted, planned with and remembered.
+    const double edges[] = {-5.0, 60.0, -5.0, 18.0};
+    spinBoxes[field]->setValue(edges[field]);
+    if (field == 1) {
+      fields.lowestSunOverFeature->setValue(-5.0);
+    }
+    QVERIFY(window.PlanButton().isEnabled());
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(kWaitMs));
+    QVERIFY(calls.count > callsBefore);
+    const double planned[] = {
+        calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
+        calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
+    QCOMPARE(planned[field], edges[field]);
+    FeatureNightsWindow reopened(StandIn(calls), nullptr);
+    reopened.Open(kPlato, std::nullopt, k2027March14At0000, language);
+    QCOMPARE(spinBoxes[field]->value(), edges[field]);
+    const kestrune::ThresholdFields& remembered = reopened.Fields();
+    const double shown[] = {
+        remembered.lowestSunOverFeature->value(), remembered.highestSunOverFeature->value(),
+        remembered.lowestMoonAltitude->value(), remembered.leastSunDepression->value()};
+    QCOMPARE(shown[field], edges[field]);
+  }
+
+  void withoutPlaceOffersTheDialog() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QSignalSpy wanted(&window, &kestrune::PlanningWindow::PlaceWanted);
+    window.Open(kPlato, std::nullopt, k2027March14At0000, Language::English);
+    QTest::qWait(50);
+    QCOMPARE(calls.count, 0);
+    QCOMPARE(window.Table().rowCount(), 0);
+    QVERIFY(window.PlaceButton().isVisible());
+    QTest::mouseClick(&window.PlaceButton(), Qt::LeftButton);
+    QCOMPARE(wanted.count(), 1);
+
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    window.SetObserver(Krakow());
+    QVERIFY(finished.wait(kWaitMs));
+    QVERIFY(calls.count > 0);
+    QVERIFY(!window.PlaceButton().isVisible());
+    QCOMPARE(window.Table().rowCount(), 2);
+
+    // Forgetting the place forgets the plan: none is shown for the Earth's centre.
+    window.SetObserver(std::nullopt);
+    QCOMPARE(window.Table().rowCount(), 0);
+    QVERIFY(window.PlaceButton().isVisible());
+  }
+
+  void copiesChosenRows() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    const QString header =
+        "Date\tStart\tEnd\tSun at start\tSun at end\tLight\tMoon's altitude\tIlluminated\tFrom "
+        "the sub-observer point\n";
+    const QString first = "2027-03-14 Sun\t20:30\t23:10\t3.3°\t4.6°\tmorning\t35.5°\t42%\t12.3°\n";
+    const QString second = "2027-03-15 Mon\t21:00\t02:00\t18.0°\t16.0°\tevening\t—\t—\t—\n";
+    window.Table().setFocus();
+    QTest::keyClick(&window.Table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), header + first + second);
+    window.Table().selectRow(1);
+    QTest::keyClick(&window.Table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), header + second);
+  }
+
+  void savesCalendarThroughQtsDialog() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Plato.ics");
+    window.ChooseCalendarFile();
+    auto* dialog = window.findChild<QFileDialog*>("CalendarFileDialog");
+    QVERIFY(dialog != nullptr);
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->selectFile(path);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = UnfoldedLines(file.readAll());
+    QCOMPARE(lines.first(), QString("BEGIN:VCALENDAR"));
+    QCOMPARE(lines.last(), QString("END:VCALENDAR"));
+    QCOMPARE(ValuesOf(lines, "BEGIN"), QStringList({"VCALENDAR", "VEVENT", "VEVENT"}));
+    QCOMPARE(ValuesOf(lines, "DTSTART"), QStringList({"20270314T193000Z", "20270315T200000Z"}));
+    QCOMPARE(ValuesOf(lines, "DTEND"), QStringList({"20270314T221000Z", "20270316T010000Z"}));
+    const QStringList summaries = ValuesOf(lines, "SUMMARY");
+    QCOMPARE(summaries.size(), 2);
+    QVERIFY(summaries[0].contains("Plato") && summaries[0].contains("morning"));
+    QVERIFY(summaries[1].contains("Plato") && summaries[1].contains("evening"));
+    QVERIFY(window.Message().text().contains(path));
+
+    // The chosen night alone.
+    window.Table().selectRow(0);
+    QVERIFY(window.SaveCalendar(path));
+    QFile replaced(path);
+    QVERIFY(replaced.open(QIODevice::ReadOnly));
+    QCOMPARE(ValuesOf(UnfoldedLines(replaced.readAll()), "DTSTART"),
+             QStringList({"20270314T193000Z"}));
+  }
+
+  void writeFailureNamesPathAndReason() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QTemporaryDir folder;
+    // A file where the folder should be: not even root can write into it.
+    QFile blocker(folder.filePath("plans"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = folder.filePath("plans/Plato.ics");
+    QVERIFY(!window.SaveCalendar(path));
+    auto* message = window.findChild<QMessageBox*>("CalendarFailure");
+    QVERIFY(message != nullptr);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->informativeText().contains(path), qPrintable(message->informativeText()));
+    // The system's reason, in the locale's language.
+    QVERIFY(message->informativeText().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"plans"});
+    message->close();
+  }
+
+  void chosenRowTellsItsMiddle() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QSignalSpy chosen(&window, &FeatureNightsWindow::InstantChosen);
+    QTableWidget& table = window.Table();
+    const QRect cell = table.visualItemRect(table.item(1, 0));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<std::int64_t>(), k2027March15At2230);
+  }
+
+  void plansOffTheInterfaceThread() {
+    PlannerCalls calls;
+    QSemaphore release;
+    FeatureNightsWindow window(StandIn(calls, &release), nullptr);
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    window.Open(kPlato, Krakow(), k2027March14At0000, Language::English);
+    // The computation waits; the window meanwhile shows it is busy and takes input.
+    QVERIFY(window.Progress().isVisible());
+    QVERIFY(window.Message().text().contains("Looking for the nights"));
+    window.Fields().lowestMoonAltitude->setFocus();
+    QTest::keyClick(window.Fields().lowestMoonAltitude, Qt::Key_Up);
+    QCOMPARE(window.Fields().lowestMoonAltitude->value(), 16.0);
+    QCOMPARE(window.Table().rowCount(), 0);
+    // One step done of the 90 days' nine: the bar shows it.
+    QSignalSpy progressed(&window.Run(), &kestrune::BackgroundRun::Progressed);
+    release.release();
+    QVERIFY(progressed.wait(kWaitMs));
+    QCOMPARE(progressed.at(0).at(0).toInt(), 1);
+    QCOMPARE(progressed.at(0).at(1).toInt(), 9);
+    QCOMPARE(window.Progress().value(), 1);
+    QCOMPARE(window.Progress().maximum(), 9);
+    release.release(100);
+    QVERIFY(finished.wait(kWaitMs));
+    QVERIFY(!calls.onInterfaceThread);
+    QVERIFY(!window.Progress().isVisible());
+    QCOMPARE(window.Table().rowCount(), 2);
+  }
+
+  // A plan no longer wanted stops after the step under way, and shows nothing.
+  void droppedPlanStops() {
+    PlannerCalls calls;
+    QSemaphore release;
+    {
+      FeatureNightsWindow window(StandIn(calls, &release), nullptr);
+      QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+      window.Open(kPlato, Krakow(), k2027March14At0000, Language::English);
+      window.SetObserver(std::nullopt);
+      release.release(100);
+      QTest::qWait(100);
+      QCOMPARE(finished.count(), 0);
+      QCOMPARE(window.Table().rowCount(), 0);
+      QVERIFY(!window.Progress().isVisible());
+    }  // waits for the thread
+    // At most the step under way when the plan was dropped, of nine.
+    QVERIFY(calls.count <= 1);
+  }
+
+  void moonMonthRows() {
+    kestrune::MoonMonth month;
+    // Local days of Warsaw: midnight is 23:00 UTC.
+    month.days = {
+        {{1804978800, 1805065200}, {1805001420, 1805022120, 1805046300}, 0.42},
+        {{1805065200, 1805151600}, {std::nullopt, 1805111400, 1805136000}, 0.514},
+        {{1805151600, 1805238000}, {std::nullopt, 1805200800, std::nullopt}, 0.996},
+    };
+    month.phases = {{kestrune::LunarPhase::kFullMoon, 1805166720}};
+    std::atomic<int> calls = 0;
+    MoonMonthWindow window(
+        [&calls, month](const GeodeticPlace&, std::int64_t from, int days) {
+          ++calls;
+          return from == k2027March14At0000 && days == 30 ? month : kestrune::MoonMonth{};
+        },
+        nullptr);
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    window.Open(std::nullopt, k2027March14At0000, Language::English);
+    QVERIFY(window.PlaceButton().isVisible());
+    QCOMPARE(calls.load(), 0);
+    window.SetObserver(Krakow());
+    QVERIFY(finished.wait(kWaitMs));
+    QTableWidget& table = window.Table();
+    QCOMPARE(HeaderTexts(table),
+             QStringList({"Date", "Moonrise", "Transit", "Moonset", "Illuminated", "Phase"}));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(RowTexts(table, 0),
+             QStringList({"2027-03-14 Sun", "06:17", "12:02", "18:45", "42%", ""}));
+    QCOMPARE(RowTexts(table, 1),
+             QStringList({"2027-03-15 Mon", "— none this day, the next after midnight", "12:50",
+                          "19:40", "51%", ""}));
+    QCOMPARE(RowTexts(table, 2), QStringList({"2027-03-16 Tue", "— up or down all day", "13:40",
+                                              "— up or down all day", "100%", "full moon 04:12"}));
+    QVERIFY(window.ZoneLabel().text().contains("Europe/Warsaw (CET)"));
+
+    table.setFocus();
+    QTest::keyClick(&window.Table(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().startsWith(
+        "Date\tMoonrise\tTransit\tMoonset\tIlluminated\tPhase\n2027-03-14 Sun\t06:17\t12:02\t"
+        "18:45\t42%\t\n"));
+
+    window.SetLanguage(Language::Polish);
+    QCOMPARE(table.item(2, 5)->text(), QString("pełnia 04:12"));
+    QCOMPARE(table.item(1, 1)->text(), QString("— brak tego dnia, następny po północy"));
+  }
+
+  // The menu over a window's map names the feature under the pointer, else the last one found,
+  // else the picked point, in both languages, and opens the planner for it.
+  void menuEntries() {
+    WindowWithFeatures window;
+    PlannerCalls calls;
+    std::atomic<std::int64_t> monthFrom = 0;
+    kestrune::ObservingPlanning planning(
+        window->View(), StandIn(calls), [&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
+          monthFrom = from;
+          return kestrune::MoonMonth{};
+        });
+    planning.SetObserver(Krakow());
+    planning.SetInstant(k2027March14At0000);
+    const kestrune::IndexedFeature* plato = nullptr;
+    const kestrune::IndexedFeature* tycho = nullptr;
+    for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
+      plato = feature.iauName == "Plato" ? &feature : plato;
+      tycho = feature.iauName == "Tycho" ? &feature : tycho;
+    }
+    QVERIFY(plato != nullptr && tycho != nullptr);
+    const kestrune::MapFrame& map = window->Map();
+    const auto openMenuAt = [&](QPoint mapPixel) {
+      window->View().CentreOn(mapPixel);
+      PointAtMapPixel(*window, mapPixel);
+      RightButtonOverMap(*window, window->View().PanelPointOf(mapPixel));
+      QMenu* menu = OpenMenu();
+      if (menu != nullptr) {
+        menu->close();
+      }
+      return planning.Actions().featureNights->text();
+    };
+    const QPoint platoPixel(map.LongitudeToMapX(plato->longitudeDeg),
+                            map.LatitudeToMapY(plato->latitudeDeg));
+    // A pixel on no feature's disk, looked for on the near side.
+    const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
+    QPoint nothingPixel(-1, -1);
+    for (int x = map.LongitudeToMapX(-60.0); x < map.LongitudeToMapX(60.0) && nothingPixel.x() < 0;
+         x += 3) {
+      for (int y = map.LatitudeToMapY(60.0); y < map.LatitudeToMapY(-60.0); y += 3) {
+        if (locator.FeatureAt(map.MapYToLatitude(y), map.MapXToLongitude(x)) == nullptr) {
+          nothingPixel = QPoint(x, y);
+          break;
+        }
+      }
+    }
+    QVERIFY(nothingPixel.x() >= 0);
+
+    QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe a feature…"));
+    QVERIFY(!planning.Actions().featureNights->isEnabled());
+    PickAt(*window, nothingPixel);
+    QCOMPARE(openMenuAt(nothingPixel),
+             "&When to observe " + window->View().PickedCoordinates().value() + "…");
+    planning.SetLastFound(*tycho);
+    QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe Tycho…"));
+    QCOMPARE(openMenuAt(platoPixel), QString("&When to observe Platon…"));
+    QVERIFY(planning.Actions().featureNights->isEnabled());
+    QCOMPARE(planning.Actions().moonMonth->text(), QString("The &Moon this month…"));
+
+    planning.Actions().featureNights->trigger();
+    QVERIFY(planning.NightsWindow() != nullptr);
+    QSignalSpy finished(&planning.NightsWindow()->Run(), &kestrune::BackgroundRun::Finished);
+    QVERIFY(finished.count() == 1 || finished.wait(kWaitMs));
+    QCOMPARE(calls.latitudeDeg, plato->latitudeDeg);
+    QCOMPARE(calls.longitudeDeg, plato->longitudeDeg);
+    QCOMPARE(calls.from, k2027March14At0000);
+    QSignalSpy instants(&planning, &kestrune::ObservingPlanning::InstantChosen);
+    planning.NightsWindow()->Table().setCurrentCell(1, 0);
+    QCOMPARE(instants.count(), 1);
+    QCOMPARE(instants.at(0).at(0).value<std::int64_t>(), k2027March15At2230);
+
+    window->ApplyLanguage(Language::Polish);
+    QCOMPARE(openMenuAt(platoPixel), QString("Kiedy o&bserwować: Platon…"));
+    QCOMPARE(planning.Actions().moonMonth->text(), QString("Księżyc w tym mie&siącu…"));
+    QVERIFY(planning.NightsWindow()->windowTitle().contains("Kiedy obserwować"));
+
+    // The Moon this month, from the program's instant; both windows follow the observer's place
+    // and ask for it through the component.
+    planning.Actions().moonMonth->trigger();
+    QVERIFY(planning.MonthWindow() != nullptr);
+    QVERIFY(planning.MonthWindow()->windowTitle().contains("Księżyc w tym miesiącu"));
+    QTRY_COMPARE(monthFrom.load(), k2027March14At0000);
+    QSignalSpy wanted(&planning, &kestrune::ObservingPlanning::PlaceWanted);
+    planning.SetObserver(std::nullopt);
+    QVERIFY(planning.NightsWindow()->PlaceButton().isVisible());
+    QVERIFY(planning.MonthWindow()->PlaceButton().isVisible());
+    QCOMPARE(planning.NightsWindow()->Table().rowCount(), 0);
+    QTest::mouseClick(&planning.MonthWindow()->PlaceButton(), Qt::LeftButton);
+    QTest::mouseClick(&planning.NightsWindow()->PlaceButton(), Qt::LeftButton);
+    QCOMPARE(wanted.count(), 2);
+    planning.NightsWindow()->close();
+    planning.MonthWindow()->close();
+  }
+};
+
+KESTRUNE_WINDOW_TEST_MAIN(PlanningWindowsTest)
+#include "test_planning_windows.moc"
