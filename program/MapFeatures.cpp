@@ -3,6 +3,9 @@
 #include "clipboard/CoordinatesCopy.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapView.h"
+#include "planner/FeatureNights.h"
+#include "planner/MoonMonth.h"
+#include "planning/ObservingPlanning.h"
 #include "sunlight/Sunlight.h"
 #include "zoom/MapZoom.h"
 
@@ -14,8 +17,12 @@ MapFeatures::MapFeatures(MapView& view) : sunlight_(new Sunlight(view)) {
   copying_ = new CoordinatesCopy(view);
   view.AddMenuSeparator();
   zoom_ = new MapZoom(view);
+  view.AddMenuSeparator();
+  planning_ = new ObservingPlanning(view, PlanFeatureNights, MoonMonthAt);
   QObject::connect(sunlight_, &Sunlight::TerminatorFeatureChosen, finding_,
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
+  QObject::connect(finding_, &FeatureFinding::FeatureMarked, planning_,
+                   &ObservingPlanning::SetLastFound);
 }
 
 }  // namespace kestrune

@@ -6,12 +6,13 @@ class CoordinatesCopy;
 class FeatureFinding;
 class MapZoom;
 class MapView;
+class ObservingPlanning;
 class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view, and wired to each other
 // here and nowhere else: choosing a feature on the terminator centres and marks it as the search
-// does. They live as long as the view; the map's menu lists their entries in the order they are
-// made here.
+// does, and planning plans for the feature marked last. They live as long as the view; the map's
+// menu lists their entries in the order they are made here.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -20,12 +21,14 @@ class MapFeatures {
   FeatureFinding& Finding() const { return *finding_; }
   CoordinatesCopy& Copying() const { return *copying_; }
   MapZoom& Zoom() const { return *zoom_; }
+  ObservingPlanning& Planning() const { return *planning_; }
 
  private:
   Sunlight* sunlight_;
   FeatureFinding* finding_;
   CoordinatesCopy* copying_;
   MapZoom* zoom_;
+  ObservingPlanning* planning_;
 };
 
 }  // namespace kestrune

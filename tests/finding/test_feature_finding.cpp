@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
+#include <vector>
 
 #include "catalog/FeatureLocator.h"
 #include "finding/FeatureFinder.h"
@@ -101,8 +103,16 @@ class FeatureFindingTest : public QObject {
     QVERIFY(finder != nullptr && finder->isVisible());
     QVERIFY(finder->Field()->hasFocus());
     QCOMPARE(Listed(*finder).value(0), first);
+    std::vector<QPointF> marked;
+    QObject::connect(&form.features.Finding(), &kestrune::FeatureFinding::FeatureMarked,
+                     [&marked](const kestrune::IndexedFeature& feature) {
+                       marked.emplace_back(feature.latitudeDeg, feature.longitudeDeg);
+                     });
     QTest::keyClick(finder->Field(), Qt::Key_Return);
     QVERIFY(!finder->isVisible());
+    QCOMPARE(marked.size(), std::size_t{1});
+    QVERIFY(std::abs(marked[0].x() - latitude) < 1e-3 &&
+            std::abs(marked[0].y() - longitude) < 1e-3);
 
     const QPoint pixel(form->Map().LongitudeToMapX(longitude),
                        form->Map().LatitudeToMapY(latitude));
