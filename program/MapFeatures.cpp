@@ -3,6 +3,7 @@
 #include "clipboard/CoordinatesCopy.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapView.h"
+#include "placelight/PlaceLight.h"
 #include "sunlight/Sunlight.h"
 #include "zoom/MapZoom.h"
 
@@ -14,8 +15,12 @@ MapFeatures::MapFeatures(MapView& view) : sunlight_(new Sunlight(view)) {
   copying_ = new CoordinatesCopy(view);
   view.AddMenuSeparator();
   zoom_ = new MapZoom(view);
+  placeLight_ = new PlaceLight(view);
   QObject::connect(sunlight_, &Sunlight::TerminatorFeatureChosen, finding_,
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
+  finding_->SetPlaceNote([light = placeLight_](double latitudeDeg, double longitudeDeg) {
+    return light->LightAt(latitudeDeg, longitudeDeg);
+  });
 }
 
 }  // namespace kestrune

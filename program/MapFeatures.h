@@ -6,12 +6,14 @@ class CoordinatesCopy;
 class FeatureFinding;
 class MapZoom;
 class MapView;
+class PlaceLight;
 class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view, and wired to each other
 // here and nowhere else: choosing a feature on the terminator centres and marks it as the search
-// does. They live as long as the view; the map's menu lists their entries in the order they are
-// made here.
+// does, and the resting pointer's tooltip tells the light at the place under the feature's name.
+// They live as long as the view; the map's menu lists their entries in the order they are made
+// here.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -20,12 +22,14 @@ class MapFeatures {
   FeatureFinding& Finding() const { return *finding_; }
   CoordinatesCopy& Copying() const { return *copying_; }
   MapZoom& Zoom() const { return *zoom_; }
+  PlaceLight& LightAtPlace() const { return *placeLight_; }
 
  private:
   Sunlight* sunlight_;
   FeatureFinding* finding_;
   CoordinatesCopy* copying_;
   MapZoom* zoom_;
+  PlaceLight* placeLight_;
 };
 
 }  // namespace kestrune
