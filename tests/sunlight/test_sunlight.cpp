@@ -28,6 +28,7 @@
 #include "finding/FeatureFinding.h"
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
+#include "placelight/PlaceLight.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
@@ -87,7 +88,8 @@ QImage PanelShot(const TForm1& form) {
 
 // Panel points that the labels cover.
 bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint) {
-  for (const QLabel* label : {SunlightLabel(form), form->Controls().Label11}) {
+  for (const QLabel* label : {SunlightLabel(form), form->Controls().Label11,
+                              &form.features.LightAtPlace().PickedPointLabel()}) {
     if (label->isVisible() && label->geometry().contains(panelPoint)) {
       return true;
     }
