@@ -128,16 +128,21 @@ void FeatureFinding::NameFeatureUnderPointer() {
   }
   const MapFrame& map = view_.Frame();
   const QPoint pixel = view_.PointerMapPixel();
-  const IndexedFeature* feature =
-      Locator().FeatureAt(map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()));
+  const double latitudeDeg = map.MapYToLatitude(pixel.y());
+  const double longitudeDeg = map.MapXToLongitude(pixel.x());
+  const IndexedFeature* feature = Locator().FeatureAt(latitudeDeg, longitudeDeg);
   if (feature == nullptr) {
     QToolTip::hideText();
     return;
   }
+  QString text = QString::fromStdString(FeatureDescription(*feature, view_.InterfaceLanguage()));
+  const QString note = placeNote_ ? placeNote_(latitudeDeg, longitudeDeg) : QString();
+  if (!note.isEmpty()) {
+    text += QLatin1Char('\n') + note;
+  }
   QWidget& panel = view_.Panel();
-  QToolTip::showText(
-      panel.mapToGlobal(view_.PanelPointOf(pixel) + kNameBelowPointerPx),
-      QString::fromStdString(FeatureDescription(*feature, view_.InterfaceLanguage())), &panel);
+  QToolTip::showText(panel.mapToGlobal(view_.PanelPointOf(pixel) + kNameBelowPointerPx), text,
+                     &panel);
 }
 
 }  // namespace kestrune

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
+#include <utility>
 
 #include "catalog/IndexedFeature.h"
 
@@ -26,7 +28,8 @@ struct FindingActions {
 // Ctrl+F, or / with the pointer over the map, opens the search field over the map panel; a
 // chosen feature is brought to the panel's centre and marked on the overlay in orange. When the
 // pointer rests half a second over the map, a tooltip names the smallest feature whose disk
-// holds the place. Like the map, all of it waits until the information dialog is dismissed.
+// holds the place, and under it, where a place note is set, what the note says of the place. Like
+// the map, all of it waits until the information dialog is dismissed.
 class FeatureFinding : public QObject {
   Q_OBJECT
 
@@ -41,6 +44,13 @@ class FeatureFinding : public QObject {
   void CentreAndMark(const IndexedFeature& feature, const QString& name);
   // The same, under the feature's name in the interface language.
   void CentreAndMark(const IndexedFeature& feature);
+
+  // A second line of the resting pointer's tooltip, under the feature's name: what the note gives
+  // for the place under the pointer (selenographic latitude and east longitude, degrees), left
+  // out where it gives nothing. It is asked once the pointer rests over a feature, so it may take
+  // some milliseconds.
+  using PlaceNote = std::function<QString(double latitudeDeg, double longitudeDeg)>;
+  void SetPlaceNote(PlaceNote note) { placeNote_ = std::move(note); }
 
   const FindingActions& Actions() const { return actions_; }
   // The search field, once opened; null before.
@@ -65,6 +75,7 @@ class FeatureFinding : public QObject {
   FindingActions actions_;
   FeatureFinder* finder_ = nullptr;
   QTimer* restTimer_;
+  PlaceNote placeNote_;
 };
 
 }  // namespace kestrune

@@ -17,6 +17,8 @@ namespace kestrune {
 TForm1MapView::TForm1MapView(TForm1& form)
     : MapView(&form), form_(form), menu_(new MapContextMenu(*form.Controls().Panel1)) {
   connect(menu_, &MapContextMenu::Opening, this, &MapView::MenuOpening);
+  // Connected first, so every feature that follows the picked point finds its place updated.
+  connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::RememberPickedPlace);
 }
 
 const MapFrame& TForm1MapView::Frame() const {
@@ -121,6 +123,21 @@ std::optional<QString> TForm1MapView::PickedCoordinates() const {
     return latitude + QLatin1Char(' ') + longitude;
   }
   return std::nullopt;
+}
+
+std::optional<SelenographicPlace> TForm1MapView::PickedPlace() const {
+  return pickedPlace_;
+}
+
+void TForm1MapView::RememberPickedPlace() {
+  if (!PickedCoordinates()) {
+    pickedPlace_.reset();
+    return;
+  }
+  const MapFrame& map = form_.Map();
+  const PointerState& pointer = form_.Pointer();
+  pickedPlace_ = SelenographicPlace{map.MapYToLatitude(pointer.PointerMapY),
+                                    map.MapXToLongitude(pointer.PointerMapX)};
 }
 
 void TForm1MapView::AddMenuAction(QAction& action) {

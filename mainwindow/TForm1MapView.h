@@ -28,15 +28,20 @@ class TForm1MapView final : public MapView {
   void CentreOn(QPoint mapPixel) override;
   void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
   std::optional<QString> PickedCoordinates() const override;
+  std::optional<SelenographicPlace> PickedPlace() const override;
   void AddMenuAction(QAction& action) override;
   void AddMenuSeparator() override;
   void AddKeyAction(QAction& action) override;
 
  private:
   QPoint ViewOrigin() const;
+  // A pick emits PickedPointChanged with the pointer still on the picked pixel: the place is taken
+  // from it then, before any feature hears of the change.
+  void RememberPickedPlace();
 
   TForm1& form_;
   MapContextMenu* menu_;
+  std::optional<SelenographicPlace> pickedPlace_;
 };
 
 }  // namespace kestrune

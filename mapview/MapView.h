@@ -7,6 +7,7 @@
 
 #include "catalog/Language.h"
 #include "geometry/MapFrame.h"
+#include "geometry/OrthographicDisk.h"
 
 class QAction;
 class QWidget;
@@ -61,6 +62,8 @@ class MapView : public QObject {
   // The picked point's latitude and longitude as the control column shows them, or nothing while
   // no point is picked (at start, and after the angle form changes).
   virtual std::optional<QString> PickedCoordinates() const = 0;
+  // The picked point's place in degrees, while PickedCoordinates has its texts; nothing otherwise.
+  virtual std::optional<SelenographicPlace> PickedPlace() const = 0;
 
   // The map's context menu (right button over the map) lists the action, and its keys work over
   // the whole window, with the menu closed. The menu lists actions in the order they are added.

@@ -3,6 +3,7 @@
 #include "clipboard/CoordinatesCopy.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapView.h"
+#include "placelight/PlaceLight.h"
 #include "planner/FeatureNights.h"
 #include "planner/MoonMonth.h"
 #include "planning/ObservingPlanning.h"
@@ -19,10 +20,14 @@ MapFeatures::MapFeatures(MapView& view) : sunlight_(new Sunlight(view)) {
   zoom_ = new MapZoom(view);
   view.AddMenuSeparator();
   planning_ = new ObservingPlanning(view, PlanFeatureNights, MoonMonthAt);
+  placeLight_ = new PlaceLight(view);
   QObject::connect(sunlight_, &Sunlight::TerminatorFeatureChosen, finding_,
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
   QObject::connect(finding_, &FeatureFinding::FeatureMarked, planning_,
                    &ObservingPlanning::SetLastFound);
+  finding_->SetPlaceNote([light = placeLight_](double latitudeDeg, double longitudeDeg) {
+    return light->LightAt(latitudeDeg, longitudeDeg);
+  });
 }
 
 }  // namespace kestrune

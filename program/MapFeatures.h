@@ -7,12 +7,14 @@ class FeatureFinding;
 class MapZoom;
 class MapView;
 class ObservingPlanning;
+class PlaceLight;
 class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view, and wired to each other
 // here and nowhere else: choosing a feature on the terminator centres and marks it as the search
-// does, and planning plans for the feature marked last. They live as long as the view; the map's
-// menu lists their entries in the order they are made here.
+// does, planning plans for the feature marked last, and the resting pointer's tooltip tells the
+// light at the place under the feature's name. They live as long as the view; the map's menu lists
+// their entries in the order they are made here.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -22,6 +24,7 @@ class MapFeatures {
   CoordinatesCopy& Copying() const { return *copying_; }
   MapZoom& Zoom() const { return *zoom_; }
   ObservingPlanning& Planning() const { return *planning_; }
+  PlaceLight& LightAtPlace() const { return *placeLight_; }
 
  private:
   Sunlight* sunlight_;
@@ -29,6 +32,7 @@ class MapFeatures {
   CoordinatesCopy* copying_;
   MapZoom* zoom_;
   ObservingPlanning* planning_;
+  PlaceLight* placeLight_;
 };
 
 }  // namespace kestrune

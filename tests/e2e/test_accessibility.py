@@ -1,12 +1,13 @@
 """End-to-end test of what a screen reader learns of the running program, through AT-SPI (the
 desktop's accessibility interface, read with pyatspi): the controls with their captions, the map
-and the rings by name, the picked coordinates and the distance as they change, and the name of the feature under a
-resting pointer.
+and the rings by name, the picked coordinates, the light there and the distance as they change,
+and the name of the feature under a resting pointer with the light there.
 
     python3 -m unittest -v tests.e2e.test_accessibility
         (from the repository's top folder, after scripts/build.sh)
 """
 
+import re
 import time
 import unittest
 
@@ -26,15 +27,21 @@ class AccessibilityTest(KestruneWindowTest):
         return accessibility_tree("kestrune", self.session.env)
 
     def wait_for_node(self, role, name, description=None):
+        """Waits for a node of the role whose name is `name`, or matches it whole where it is a
+        compiled pattern."""
+        def named(text):
+            return name.fullmatch(text) is not None if isinstance(name, re.Pattern) else text == name
+
         def found():
             for node in self.tree():
-                if node["role"] == role and node["name"] == name and (
+                if node["role"] == role and named(node["name"]) and (
                         description is None or node["description"] == description):
                     return True
             return False
 
         try:
-            wait_until(found, f'a "{role}" named "{name}" in the accessibility tree', timeout_s=10)
+            shown = getattr(name, "pattern", name)
+            wait_until(found, f'a "{role}" named "{shown}" in the accessibility tree', timeout_s=10)
         except AssertionError as error:
             names = sorted({(node["role"], node["name"]) for node in self.tree()})
             self.fail(f"{error}; the tree holds {names[:80]}")
@@ -57,11 +64,16 @@ class AccessibilityTest(KestruneWindowTest):
             self.session.x("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
         self.wait_for_node("label", "-- 819.079 km --", "Distance between points A and B")
         self.wait_for_node("label", "27°0'0\" E", "Longitude of the picked point")
+        # The light at the picked point, in the label over the map.
+        self.wait_for_node("label", re.compile(r"Light at the picked point: (Sun|Night) .+"))
 
     def test_a_resting_pointer_names_the_feature_under_it(self):
-        # Copernicus lies in the start view: the tooltip that names it reaches the screen reader.
+        # Copernicus lies in the start view: the tooltip that names it, with the light there on
+        # its second line, reaches the screen reader.
         self.session.move_pointer_to_client(*map_pixel_to_client((1777, 893)))
-        self.wait_for_node("tool tip", "Kopernik (Copernicus), crater, 96 km")
+        self.wait_for_node("tool tip", re.compile(
+            r"Kopernik \(Copernicus\), crater, 96 km\n"
+            r"(Sun \d+\.\d° above the horizon, azimuth \d+\.\d°|Sun in the zenith|Night) · .+"))
 
 
 if __name__ == "__main__":

@@ -13,11 +13,14 @@
 #include <cmath>
 #include <vector>
 
+#include "astronomy/TimeScales.h"
 #include "catalog/FeatureLocator.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
+#include "placelight/PlaceLight.h"
+#include "placelight/PlaceLightText.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
 #include "support/MapFeaturesFixture.h"
@@ -203,23 +206,41 @@ class FeatureFindingTest : public QObject {
             form.features.Finding().Finder()->isVisible());
   }
 
-  // A pointer at rest over a crater names it; where no disk holds the place, nothing is named.
+  // A pointer at rest over a crater names it, and a second line tells the light there at the
+  // instant of the light at places (none outside the supported years); where no disk holds the
+  // place, nothing is named.
   void restingPointerNamesTheFeature_data() {
     QTest::addColumn<bool>("polish");
+    QTest::addColumn<qint64>("instant");
     QTest::addColumn<QString>("name");
-    QTest::newRow("English") << false << "Tycho, crater, 85 km";
-    QTest::newRow("Polish") << true << "Tycho, krater, 85 km";
+    QTest::addColumn<bool>("lit");
+    constexpr qint64 k2027January10 = 1799539200;  // 00:00 UTC
+    constexpr qint64 kAfter2100 = kestrune::kEndOfSupportedUnixSeconds;
+    QTest::newRow("English") << false << k2027January10 << "Tycho, crater, 85 km" << true;
+    QTest::newRow("Polish") << true << k2027January10 << "Tycho, krater, 85 km" << true;
+    QTest::newRow("no light after 2100") << false << kAfter2100 << "Tycho, crater, 85 km" << false;
   }
   void restingPointerNamesTheFeature() {
     QFETCH(bool, polish);
+    QFETCH(qint64, instant);
     QFETCH(QString, name);
+    QFETCH(bool, lit);
     const WindowWithFeatures form;
     if (polish) {
       form->ApplyLanguage(kestrune::Language::Polish);
     }
+    form.features.LightAtPlace().SetInstant(instant);
     SetView(*form, QPoint(1625, 1231));
-    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
-    QTRY_COMPARE(QToolTip::text(), name);
+    const QPoint tycho(1875, 1481);
+    PointAtMapPixel(*form, tycho);
+    const QString light =
+        lit ? kestrune::PlaceLightAt(
+                  form->Map().MapYToLatitude(tycho.y()), form->Map().MapXToLongitude(tycho.x()),
+                  instant, polish ? kestrune::Language::Polish : kestrune::Language::English)
+                  .OneLine()
+            : QString();
+    QCOMPARE(light.isEmpty(), !lit);
+    QTRY_COMPARE(QToolTip::text(), lit ? name + QLatin1Char('\n') + light : name);
     // Where no feature's disk holds the place, the name goes and none comes back.
     const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
     QPoint bare(1625, 1231);
@@ -352,7 +373,9 @@ class FeatureFindingTest : public QObject {
     QVERIFY(!QToolTip::isVisible());
     form->EnableControls();
     PointAtMapPixel(*form, QPoint(1876, 1481));
-    QTRY_COMPARE(QToolTip::text(), QString("Tycho, crater, 85 km"));
+    // The first line names the feature; the light there follows on the second.
+    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
+                 QString("Tycho, crater, 85 km"));
   }
 
   // A press of a mouse button outside the open field closes it, as a pop-up closes, and the keys

@@ -28,6 +28,7 @@
 #include "finding/FeatureFinding.h"
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
+#include "placelight/PlaceLight.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
@@ -87,7 +88,8 @@ QImage PanelShot(const TForm1& form) {
 
 // Panel points that the labels cover.
 bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint) {
-  for (const QLabel* label : {SunlightLabel(form), form->Controls().Label11}) {
+  for (const QLabel* label : {SunlightLabel(form), form->Controls().Label11,
+                              &form.features.LightAtPlace().PickedPointLabel()}) {
     if (label->isVisible() && label->geometry().contains(panelPoint)) {
       return true;
     }
@@ -375,16 +377,18 @@ class SunlightTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("English") << kestrune::Language::English
-                             << QStringList{"Sunlight now",    "Sunlight at a date and time…",
-                                            "Sunlight off",    "Features on the terminator",
-                                            "Find a feature…", "Copy coordinates",
-                                            "Zoom in",         "Zoom out"}
+                             << QStringList{"Sunlight now",     "Sunlight at a date and time…",
+                                            "Sunlight off",     "Features on the terminator",
+                                            "Find a feature…",  "Copy coordinates",
+                                            "Zoom in",          "Zoom out",
+                                            "When to observe ", "The Moon this month…"}
                              << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
                                            "Wyłącz oświetlenie", "Obiekty na terminatorze",
                                            "Znajdź obiekt…",     "Kopiuj współrzędne",
-                                           "Powiększ",           "Pomniejsz"}
+                                           "Powiększ",           "Pomniejsz",
+                                           "Kiedy obserwować",   "Księżyc w tym miesiącu…"}
                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
   }
   // The right button over the map opens the menu in the interface language, with the entry of
@@ -398,7 +402,13 @@ class SunlightTest : public QObject {
     RightButtonOverMap(*form, QPoint(300, 200));
     QMenu* menu = OpenMenu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    QCOMPARE(EntryTexts(*menu), entries);
+    // The planning entry names whatever lies under the pointer, which the window system places:
+    // only the words before the name are compared.
+    QStringList texts = EntryTexts(*menu);
+    const qsizetype nightsEntry = entries.size() - 2;
+    QVERIFY(texts.size() == entries.size() && texts[nightsEntry].startsWith(entries[nightsEntry]));
+    texts[nightsEntry] = entries[nightsEntry];
+    QCOMPARE(texts, entries);
     // The menu writes each entry's key beside it.
     const auto keyOf = [](const QAction* entry) {
       return entry->shortcut().toString(QKeySequence::NativeText);

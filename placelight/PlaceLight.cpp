@@ -1,0 +1,80 @@
+#include "placelight/PlaceLight.h"
+
+#include <QAccessible>
+#include <QDateTime>
+#include <QLabel>
+
+#include "controls/Captions.h"
+#include "mapview/MapView.h"
+#include "placelight/PlaceLightText.h"
+
+namespace kestrune {
+
+namespace {
+
+const QMargins kLabelMarginsPx(3, 1, 3, 1);
+
+}  // namespace
+
+PlaceLight::PlaceLight(MapView& view)
+    : QObject(&view),
+      view_(view),
+      unixSecondsUtc_(QDateTime::currentSecsSinceEpoch()),
+      label_(new QLabel(&view.Panel())) {
+  label_->setObjectName(QStringLiteral("PickedPointLightLabel"));
+  // White on black, as the readout beside the pointer, which passes over it.
+  QPalette whiteOnBlack = label_->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    whiteOnBlack.setColor(group, QPalette::Window, Qt::black);
+    whiteOnBlack.setColor(group, QPalette::WindowText, Qt::white);
+  }
+  label_->setPalette(whiteOnBlack);
+  label_->setAutoFillBackground(true);
+  label_->setContentsMargins(kLabelMarginsPx);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  view.PutUnderReadout(*label_);
+  label_->hide();
+
+  connect(&view, &MapView::PickedPointChanged, this, &PlaceLight::ShowPickedPointLight);
+  connect(&view, &MapView::LanguageChanged, this, &PlaceLight::ShowPickedPointLight);
+  connect(&view, &MapView::PanelResized, this, &PlaceLight::PlaceLabel);
+}
+
+void PlaceLight::SetInstant(std::int64_t unixSecondsUtc) {
+  unixSecondsUtc_ = unixSecondsUtc;
+  ShowPickedPointLight();
+}
+
+QString PlaceLight::LightAt(double latitudeDeg, double longitudeDeg) const {
+  return PlaceLightAt(latitudeDeg, longitudeDeg, unixSecondsUtc_, view_.InterfaceLanguage())
+      .OneLine();
+}
+
+void PlaceLight::ShowPickedPointLight() {
+  const std::optional<SelenographicPlace> place = view_.PickedPlace();
+  const Language language = view_.InterfaceLanguage();
+  const PlaceLightWords words =
+      place ? PlaceLightAt(place->latitudeDeg, place->longitudeDeg, unixSecondsUtc_, language)
+            : PlaceLightWords{};
+  if (words.sky.isEmpty()) {
+    label_->hide();
+    return;
+  }
+  label_->setText(words.sky + QLatin1Char('\n') + words.coming);
+  label_->setAccessibleName(
+      Caption(language, "Light at the picked point: %1", "Oświetlenie w wybranym punkcie: %1")
+          .arg(words.OneLine()));
+  label_->adjustSize();
+  PlaceLabel();
+  label_->show();
+  QAccessibleEvent named(label_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+}
+
+void PlaceLight::PlaceLabel() {
+  label_->move(view_.Panel().width() - label_->width(), 0);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,162 @@
+// The label of the picked point's light over the map: shown while a point is picked, at the
+// panel's top-right corner clear of the Sun's label, following the picked point, the language and
+// the instant, and read by screen readers.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "astronomy/TimeScales.h"
+#include "mapview/MapPanel.h"
+#include "mapview/MapView.h"
+#include "placelight/PlaceLight.h"
+#include "placelight/PlaceLightText.h"
+#include "sunlight/Sunlight.h"
+#include "support/MapFeaturesFixture.h"
+#include "support/WindowTestMain.h"
+
+using namespace kestrune_test;
+
+namespace {
+
+// 2027-01-10T00:00:00Z and half a lunar day later: the light of a place differs between them.
+constexpr std::int64_t kFirstInstant = 1799539200;
+constexpr std::int64_t kHalfLunarDayLater = kFirstInstant + 15 * 86400;
+
+kestrune::PlaceLight& Light(const WindowWithFeatures& window) {
+  return window.features.LightAtPlace();
+}
+
+QLabel& LightLabel(const WindowWithFeatures& window) {
+  return Light(window).PickedPointLabel();
+}
+
+// What the label should say of a place at an instant: the two parts of the words, one a line.
+QString Expected(double latitudeDeg, double longitudeDeg, std::int64_t instant,
+                 kestrune::Language language) {
+  const kestrune::PlaceLightWords words =
+      kestrune::PlaceLightAt(latitudeDeg, longitudeDeg, instant, language);
+  return words.sky + QLatin1Char('\n') + words.coming;
+}
+
+QString AccessibleName(QLabel& label) {
+  return QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class PlaceLightTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Hidden at start; a pick shows the light of the picked place (map pixels (1200, 400) and
+  // (2000, 1000) of the 4000-pixel map are 54 N 72 W and the equator at the prime meridian), in
+  // the interface language, at the instant set, for screen readers too.
+  void showsTheLightOfThePickedPoint_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("accessiblePrefix");
+    QTest::newRow("54 N 72 W, English")
+        << QPoint(1200, 400) << 54.0 << -72.0 << false << "Light at the picked point: ";
+    QTest::newRow("0 N 0 E, Polish")
+        << QPoint(2000, 1000) << 0.0 << 0.0 << true << "Oświetlenie w wybranym punkcie: ";
+  }
+  void showsTheLightOfThePickedPoint() {
+    QFETCH(QPoint, pixel);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(bool, polish);
+    QFETCH(QString, accessiblePrefix);
+    const kestrune::Language language =
+        polish ? kestrune::Language::Polish : kestrune::Language::English;
+    const WindowWithFeatures form;
+    if (polish) {
+      form->ApplyLanguage(language);
+    }
+    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(!LightLabel(form).isVisible());
+    QVERIFY(!form->View().PickedPlace().has_value());
+
+    PickAt(*form, pixel);
+    const std::optional<kestrune::SelenographicPlace> place = form->View().PickedPlace();
+    QVERIFY(place.has_value());
+    QCOMPARE(place->latitudeDeg, latitude);
+    QCOMPARE(place->longitudeDeg, longitude);
+    QVERIFY(LightLabel(form).isVisible());
+    const QString text = Expected(latitude, longitude, kFirstInstant, language);
+    QCOMPARE(LightLabel(form).text(), text);
+    QCOMPARE(AccessibleName(LightLabel(form)),
+             accessiblePrefix + QString(text).replace(QLatin1Char('\n'), QStringLiteral(" · ")));
+
+    Light(form).SetInstant(kHalfLunarDayLater);
+    QVERIFY(Expected(latitude, longitude, kHalfLunarDayLater, language) != text);
+    QCOMPARE(LightLabel(form).text(), Expected(latitude, longitude, kHalfLunarDayLater, language));
+  }
+
+  // The label speaks the language the window switches to, and another pick moves it to the new
+  // place; the place stays in degrees when another map is shown.
+  void followsLanguageAndPicks() {
+    const WindowWithFeatures form;
+    Light(form).SetInstant(kFirstInstant);
+    PickAt(*form, QPoint(1200, 400));
+    form->ApplyLanguage(kestrune::Language::Polish);
+    QCOMPARE(LightLabel(form).text(),
+             Expected(54.0, -72.0, kFirstInstant, kestrune::Language::Polish));
+    form->ApplyLanguage(kestrune::Language::English);
+    PickAt(*form, QPoint(2000, 1000));
+    QCOMPARE(LightLabel(form).text(),
+             Expected(0.0, 0.0, kFirstInstant, kestrune::Language::English));
+    ChooseMap(*form, 1000);
+    QCOMPARE(form->View().PickedPlace()->latitudeDeg, 0.0);
+    QCOMPARE(form->View().PickedPlace()->longitudeDeg, 0.0);
+  }
+
+  // A change of the angle form empties the picked point's coordinates, and the label goes with
+  // them; an instant outside the supported years has no light to show.
+  void hidesWithoutAPointOrALight() {
+    const WindowWithFeatures form;
+    Light(form).SetInstant(kFirstInstant);
+    PickAt(*form, QPoint(1200, 400));
+    QVERIFY(LightLabel(form).isVisible());
+    QTest::mouseClick(form->Controls().RadioButton4, Qt::LeftButton);
+    QVERIFY(!form->View().PickedCoordinates().has_value());
+    QVERIFY(!form->View().PickedPlace().has_value());
+    QVERIFY(!LightLabel(form).isVisible());
+
+    PickAt(*form, QPoint(1200, 400));
+    QVERIFY(LightLabel(form).isVisible());
+    Light(form).SetInstant(kestrune::kEndOfSupportedUnixSeconds);
+    QVERIFY(!LightLabel(form).isVisible());
+    QVERIFY(Light(form).LightAt(54.0, -72.0).isEmpty());
+    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(LightLabel(form).isVisible());
+  }
+
+  // The label stands at the panel's top-right corner, inside the panel, clear of the Sun's label at
+  // its bottom-left, in a small window and a large one.
+  void staysClearOfTheSunsLabel_data() {
+    QTest::addColumn<QSize>("outer");
+    QTest::newRow("start size") << QSize(730, 560);
+    QTest::newRow("large") << QSize(1200, 900);
+  }
+  void staysClearOfTheSunsLabel() {
+    QFETCH(QSize, outer);
+    const WindowWithFeatures form;
+    ResizeOuter(*form, outer);
+    Light(form).SetInstant(kFirstInstant);
+    form.features.SunlightOnMap().At(kFirstInstant);
+    PickAt(*form, QPoint(1200, 400));
+    const QWidget& panel = *form->Controls().Panel1;
+    const QRect label = LightLabel(form).geometry();
+    QCOMPARE(label.right(), panel.width() - 1);
+    QCOMPARE(label.top(), 0);
+    QVERIFY(panel.rect().contains(label));
+    QVERIFY(!label.intersects(form.features.SunlightOnMap().Label().geometry()));
+  }
+};
+
+KESTRUNE_WINDOW_TEST_MAIN(PlaceLightTest)
+#include "test_place_light.moc"
