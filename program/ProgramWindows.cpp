@@ -3,17 +3,16 @@
 #include "controls/ApplicationSetup.h"
 #include "controls/FirstPaint.h"
 #include "controls/HomePage.h"
-#include "sunlight/Sunlight.h"
 
 namespace kestrune {
 
 ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
   switch (request.sunlight) {
     case CommandLineRequest::Sunlight::Now:
-      features_.SunlightOnMap().Now();
+      features_.LightMapNow();
       break;
     case CommandLineRequest::Sunlight::AtInstant:
-      features_.SunlightOnMap().At(request.sunlightUnixSecondsUtc);
+      features_.LightMapAt(request.sunlightUnixSecondsUtc);
       break;
     case CommandLineRequest::Sunlight::Off:
       break;

@@ -24,6 +24,7 @@
 #include "catalog/FeatureText.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
+#include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapPanel.h"
@@ -378,14 +379,16 @@ class SunlightTest : public QObject {
                              << QStringList{"Sunlight now",    "Sunlight at a date and time…",
                                             "Sunlight off",    "Features on the terminator",
                                             "Find a feature…", "Copy coordinates",
-                                            "Zoom in",         "Zoom out"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
+                                            "Zoom in",         "Zoom out",
+                                            "Moon from Earth…"}
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
                                            "Wyłącz oświetlenie", "Obiekty na terminatorze",
                                            "Znajdź obiekt…",     "Kopiuj współrzędne",
-                                           "Powiększ",           "Pomniejsz"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
+                                           "Powiększ",           "Pomniejsz",
+                                           "Księżyc z Ziemi…"}
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
   }
   // The right button over the map opens the menu in the interface language, with the entry of
   // the sunlight shown checked and the features on the terminator only while the Sun shines.
@@ -407,6 +410,7 @@ class SunlightTest : public QObject {
     QCOMPARE(keyOf(&form.features.Copying().Action()), keys.value(1));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
+    QCOMPARE(keyOf(&form.features.FromEarth().Entry()), keys.value(4));
     const kestrune::SunlightActions& sunlight = Sun(form).Actions();
     QVERIFY(sunlight.off->isChecked());
     QVERIFY(!sunlight.now->isChecked());
