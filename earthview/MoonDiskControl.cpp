@@ -21,9 +21,9 @@ namespace {
 
 constexpr double kGridStepDeg = 10.0;
 constexpr double kGridSampleDeg = 2.0;
-// A crater is named when its diameter spans at least this much of the disk: some 140 km on a
+// A crater is named when its diameter spans at least this much of the disk: some 85 km on a
 // disk of 1000 pixels, a few dozen names.
-constexpr double kNamedCraterMinSpanPx = 40.0;
+constexpr double kNamedCraterMinSpanPx = 24.0;
 // Names nearer the limb than this (the cosine of the angle from the disk's centre) are too
 // foreshortened to read.
 constexpr double kNamedMinCosFromCentre = 0.25;
@@ -37,6 +37,15 @@ const QColor kPoleColour(255, 90, 90);
 QPoint PixelUnder(QPointF position) {
   return QPoint(static_cast<int>(std::floor(position.x())),
                 static_cast<int>(std::floor(position.y())));
+}
+
+// The name as lunar charts write it over the feature: the IAU's (Latin for the seas), or the
+// Polish catalog's name where it has one.
+std::string_view ShortName(const IndexedFeature& feature, Language language) {
+  if (language == Language::Polish && !feature.polishName.empty()) {
+    return feature.polishName;
+  }
+  return feature.iauName;
 }
 
 bool IsSea(FeatureKind kind) {
@@ -194,7 +203,9 @@ void MoonDiskControl::PaintNames(QPainter& painter) const {
     if (!point) {
       continue;
     }
-    const QString name = QString::fromStdString(FeatureDisplayName(*feature, language_));
+    const QString name =
+        QString::fromUtf8(ShortName(*feature, language_).data(),
+                          static_cast<qsizetype>(ShortName(*feature, language_).size()));
     const QPointF at = PixelOf(*point);
     painter.drawText(
         QPointF(at.x() - metrics.horizontalAdvance(name) / 2.0, at.y() + metrics.ascent() / 2.0),
