@@ -33,6 +33,13 @@ const QColor kGridColour(255, 255, 255, 90);
 const QColor kNameColour(255, 230, 140);
 const QColor kSkyLetterColour(170, 200, 255);
 const QColor kPoleColour(255, 90, 90);
+// The colours of the marks on the map: the picked point's yellow, the rings of A and B, the
+// search's orange.
+constexpr double kMarkRadiusPx = 6.0;
+const QColor kPickedColour(255, 255, 0);
+const QColor kPointAColour(255, 0, 0);
+const QColor kPointBColour(0, 0, 255);
+const QColor kFoundMarkColour(255, 140, 0);
 
 QPoint PixelUnder(QPointF position) {
   return QPoint(static_cast<int>(std::floor(position.x())),
@@ -76,6 +83,11 @@ void MoonDiskControl::Show(const DiskScene& scene) {
 
 void MoonDiskControl::SetDrawings(const DiskDrawings& drawings) {
   drawings_ = drawings;
+  update();
+}
+
+void MoonDiskControl::SetMarks(const DiskMarks& marks) {
+  marks_ = marks;
   update();
 }
 
@@ -141,7 +153,31 @@ void MoonDiskControl::paintEvent(QPaintEvent* event) {
   if (drawings_.names) {
     PaintNames(painter);
   }
+  PaintMarks(painter);
   PaintSky(painter);
+}
+
+void MoonDiskControl::PaintMarks(QPainter& painter) const {
+  const auto visible = [this](const std::optional<SelenographicPlace>& place) {
+    return place ? disk_.ToDisk(*place) : std::nullopt;
+  };
+  painter.setBrush(Qt::NoBrush);
+  if (const std::optional<DiskPoint> picked = visible(marks_.picked)) {
+    const QPointF at = PixelOf(*picked);
+    painter.setPen(QPen(kPickedColour, 2.0));
+    painter.drawLine(at - QPointF(kMarkRadiusPx, 0), at + QPointF(kMarkRadiusPx, 0));
+    painter.drawLine(at - QPointF(0, kMarkRadiusPx), at + QPointF(0, kMarkRadiusPx));
+  }
+  const std::pair<const std::optional<SelenographicPlace>*, QColor> rings[] = {
+      {&marks_.pointA, kPointAColour},
+      {&marks_.pointB, kPointBColour},
+      {&marks_.found, kFoundMarkColour}};
+  for (const auto& [place, colour] : rings) {
+    if (const std::optional<DiskPoint> point = visible(*place)) {
+      painter.setPen(QPen(colour, 2.0));
+      painter.drawEllipse(PixelOf(*point), kMarkRadiusPx, kMarkRadiusPx);
+    }
+  }
 }
 
 void MoonDiskControl::PaintGrid(QPainter& painter) const {

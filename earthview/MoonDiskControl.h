@@ -31,6 +31,15 @@ struct DiskDrawings {
 // searched through a grid built on first use).
 const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place);
 
+// What the user marked on the map, shown on the disk too: the picked point (a yellow cross), points
+// A and B (red and blue rings) and the search's mark (an orange ring).
+struct DiskMarks {
+  std::optional<SelenographicPlace> picked;
+  std::optional<SelenographicPlace> pointA;
+  std::optional<SelenographicPlace> pointB;
+  std::optional<SelenographicPlace> found;
+};
+
 // Sky left round the disk for the letters of the sky's directions.
 inline constexpr int kSkyMarginPx = 18;
 
@@ -53,6 +62,8 @@ class MoonDiskControl : public QWidget {
   void Show(const DiskScene& scene);
   void SetDrawings(const DiskDrawings& drawings);
   void SetLanguage(Language language);
+  void SetMarks(const DiskMarks& marks);
+  const DiskMarks& Marks() const { return marks_; }
 
   // The disk as now drawn: its projection, the square picture's side and the disk's radius, and
   // the picture's top-left corner in the control.
@@ -89,11 +100,13 @@ class MoonDiskControl : public QWidget {
   void PaintGrid(QPainter& painter) const;
   void PaintNames(QPainter& painter) const;
   void PaintSky(QPainter& painter) const;
+  void PaintMarks(QPainter& painter) const;
 
   const QImage& map_;
   DiskScene scene_;
   OrthographicDisk disk_;
   DiskDrawings drawings_;
+  DiskMarks marks_;
   Language language_ = Language::English;
   int side_ = 0;
   double radiusPx_ = 0.0;

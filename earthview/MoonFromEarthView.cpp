@@ -22,6 +22,24 @@ MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
   view.AddMenuAction(*entry_);
   ApplyLanguage();
   connect(&view, &MapView::LanguageChanged, this, &MoonFromEarthView::ApplyLanguage);
+  connect(&view, &MapView::MarksChanged, this, &MoonFromEarthView::ShowMarks);
+  connect(&view, &MapView::OverlayCleared, this, [this] {
+    found_.reset();
+    ShowMarks();
+  });
+}
+
+void MoonFromEarthView::ShowFoundFeature(const IndexedFeature& feature) {
+  found_ = SelenographicPlace{feature.latitudeDeg, feature.longitudeDeg};
+  ShowMarks();
+}
+
+void MoonFromEarthView::ShowMarks() {
+  if (window_ == nullptr) {
+    return;
+  }
+  const MapMarks marks = view_.Marks();
+  window_->Disk().SetMarks({marks.picked, marks.pointA, marks.pointB, found_});
 }
 
 void MoonFromEarthView::ApplyLanguage() {
@@ -46,6 +64,7 @@ void MoonFromEarthView::Open() {
             &MoonFromEarthView::InstantChoiceRequested);
     // The map's memory goes with the window.
     connect(window_, &QObject::destroyed, this, [this] { map_ = QImage(); });
+    ShowMarks();
   }
   window_->show();
   window_->raise();

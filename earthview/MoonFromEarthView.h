@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "catalog/IndexedFeature.h"
 #include "earthview/MoonFromEarthWindow.h"
@@ -33,6 +34,8 @@ class MoonFromEarthView : public QObject {
   // The window while open; null before and after.
   MoonFromEarthWindow* Window() const { return window_; }
   QAction& Entry() const { return *entry_; }
+  // The search's mark on the map, shown on the disk too until the overlay is cleared.
+  void ShowFoundFeature(const IndexedFeature& feature);
 
  signals:
   void FeatureClicked(const IndexedFeature& feature);
@@ -42,12 +45,15 @@ class MoonFromEarthView : public QObject {
  private:
   void ApplyLanguage();
   void CentreMapOn(double latitudeDeg, double longitudeDeg);
+  // The window shows the marks on the map.
+  void ShowMarks();
 
   MapView& view_;
   ProgramInstant& instant_;
   ObserverSettings& observer_;
   QAction* entry_;
   QImage map_;
+  std::optional<SelenographicPlace> found_;
   QPointer<MoonFromEarthWindow> window_;
 };
 

@@ -95,6 +95,7 @@ void FeatureFinding::CentreAndMark(const IndexedFeature& feature, const QString&
       QString::fromStdString(FeatureDescription(feature, view_.InterfaceLanguage())));
   QAccessibleEvent described(&overlay, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&described);
+  emit FeatureMarked(feature);
 }
 
 void FeatureFinding::CentreAndMark(const IndexedFeature& feature) {

@@ -48,6 +48,10 @@ class FeatureFinding : public QObject {
   // Half a second after the last motion over the map.
   QTimer& RestTimer() const { return *restTimer_; }
 
+ signals:
+  // A feature was brought to the panel's centre and marked.
+  void FeatureMarked(const IndexedFeature& feature);
+
  private:
   void ApplyLanguage();
   // After motion to a panel point: hides the feature's name, and names the feature under the

@@ -17,6 +17,35 @@ namespace kestrune {
 TForm1MapView::TForm1MapView(TForm1& form)
     : MapView(&form), form_(form), menu_(new MapContextMenu(*form.Controls().Panel1)) {
   connect(menu_, &MapContextMenu::Opening, this, &MapView::MenuOpening);
+  connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::FollowPickedPoint);
+  connect(this, &MapView::OverlayCleared, this, [this] {
+    picked_.reset();
+    emit MarksChanged();
+  });
+}
+
+void TForm1MapView::FollowPickedPoint() {
+  if (PickedCoordinates()) {
+    // The click picks the pixel under the pointer at the last tick.
+    const MapFrame& frame = form_.Map();
+    const QPoint pixel = PointerMapPixel();
+    picked_ = SelenographicPlace{frame.MapYToLatitude(pixel.y()), frame.MapXToLongitude(pixel.x())};
+  } else {
+    picked_.reset();
+  }
+  emit MarksChanged();
+}
+
+MapMarks TForm1MapView::Marks() const {
+  const MeasurementState& measurement = form_.Measurement();
+  MapMarks marks{picked_, std::nullopt, std::nullopt};
+  if (measurement.PointAX != kHiddenRingColumnPx) {
+    marks.pointA = SelenographicPlace{measurement.PointALat, measurement.PointALon};
+  }
+  if (measurement.PointBX != kHiddenRingColumnPx) {
+    marks.pointB = SelenographicPlace{measurement.PointBLat, measurement.PointBLon};
+  }
+  return marks;
 }
 
 const MapFrame& TForm1MapView::Frame() const {

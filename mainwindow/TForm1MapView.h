@@ -28,6 +28,7 @@ class TForm1MapView final : public MapView {
   void CentreOn(QPoint mapPixel) override;
   void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
   std::optional<QString> PickedCoordinates() const override;
+  MapMarks Marks() const override;
   void AddMenuAction(QAction& action) override;
   void AddMenuSeparator() override;
   void AddKeyAction(QAction& action) override;
@@ -35,8 +36,12 @@ class TForm1MapView final : public MapView {
  private:
   QPoint ViewOrigin() const;
 
+  // The picked point follows the click that picks it, and goes with its labels or a clear.
+  void FollowPickedPoint();
+
   TForm1& form_;
   MapContextMenu* menu_;
+  std::optional<SelenographicPlace> picked_;
 };
 
 }  // namespace kestrune

@@ -48,6 +48,8 @@ MapFeatures::MapFeatures(MapView& view)
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
   QObject::connect(fromEarth_, &MoonFromEarthView::FeatureClicked, finding_,
                    qOverload<const IndexedFeature&>(&FeatureFinding::CentreAndMark));
+  QObject::connect(finding_, &FeatureFinding::FeatureMarked, fromEarth_,
+                   &MoonFromEarthView::ShowFoundFeature);
 
   ProgramInstant* instant = instant_;
   Sunlight* sunlight = sunlight_;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -23,8 +24,10 @@
 #include "astronomy/ObserverPlace.h"
 #include "catalog/FeatureText.h"
 #include "earthview/MoonFromEarthView.h"
+#include "finding/FeatureFinding.h"
 #include "earthview/MoonFromEarthWindow.h"
 #include "geometry/AngleText.h"
+#include "geometry/MapFrame.h"
 #include "instant/ProgramInstant.h"
 #include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
@@ -306,6 +309,40 @@ class MoonFromEarthViewTest : public QObject {
         kestrune_test::View(*form),
         QPoint(std::clamp(mapPixel.x() - panel.width() / 2, 0, kestrune_test::Maxima(*form).x()),
                std::clamp(mapPixel.y() - panel.height() / 2, 0, kestrune_test::Maxima(*form).y())));
+  }
+
+  // The picked point, A and B and the search's mark show on the disk at their places, drawn in
+  // their colours, and go when the overlay is cleared.
+  void marksOfTheMap() {
+    const WindowWithFeatures form;
+    form.features.Instant().Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = OpenWindow(form);
+    kestrune::MoonDiskControl& disk = window.Disk();
+    const kestrune::MapFrame& map = form->Map();
+    // Map pixels in the start view, near the disk's centre.
+    const QPoint picked(2100, 950);
+    const QPoint pointA(2000, 1000);
+    kestrune_test::PickAt(*form, picked);
+    kestrune_test::DoubleClickAt(*form, pointA);
+    const IndexedFeature& tycho = FeatureNamed("Tycho");
+    form.features.Finding().CentreAndMark(tycho);
+    const kestrune::DiskMarks& marks = disk.Marks();
+    QVERIFY(marks.picked && marks.pointA && !marks.pointB && marks.found);
+    QCOMPARE(marks.picked->latitudeDeg, map.MapYToLatitude(picked.y()));
+    QCOMPARE(marks.picked->longitudeDeg, map.MapXToLongitude(picked.x()));
+    QCOMPARE(marks.pointA->latitudeDeg, map.MapYToLatitude(pointA.y()));
+    QCOMPARE(marks.pointA->longitudeDeg, map.MapXToLongitude(pointA.x()));
+    QCOMPARE(marks.found->latitudeDeg, tycho.latitudeDeg);
+
+    // The picked point's cross: yellow beside its centre, where the Moon is grey.
+    const QImage shown = disk.grab().toImage();
+    const QPointF cross =
+        ExpectedPixel(window, marks.picked->latitudeDeg, marks.picked->longitudeDeg);
+    const QColor arm = shown.pixelColor(PixelUnder(cross + QPointF(4.0, 0.0)));
+    QVERIFY2(arm.red() > 200 && arm.green() > 200 && arm.blue() < 100, qPrintable(arm.name()));
+
+    form->Controls().Button2->click();
+    QVERIFY(!disk.Marks().picked && !disk.Marks().pointA && !disk.Marks().found);
   }
 
   // The orientation and the drawings are there again when the window opens again; a damaged
