@@ -29,6 +29,10 @@ MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
   });
 }
 
+MoonFromEarthView::~MoonFromEarthView() {
+  delete window_.data();
+}
+
 void MoonFromEarthView::ShowFoundFeature(const IndexedFeature& feature) {
   found_ = SelenographicPlace{feature.latitudeDeg, feature.longitudeDeg};
   ShowMarks();

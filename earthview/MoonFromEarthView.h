@@ -28,6 +28,8 @@ class MoonFromEarthView : public QObject {
  public:
   // Adds its entry to the map's menu and keys.
   MoonFromEarthView(MapView& view, ProgramInstant& instant, ObserverSettings& observer);
+  // Closes the window with the map's view, whose instant and place it shows.
+  ~MoonFromEarthView() override;
 
   // Opens the window, or raises it when open.
   void Open();

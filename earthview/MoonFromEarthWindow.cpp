@@ -70,6 +70,8 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
       caption_(new QLabel(this)) {
   setObjectName(QStringLiteral("MoonFromEarthWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Closing the main window ends the program, this window with it.
+  setAttribute(Qt::WA_QuitOnClose, false);
   WhiteOnBlack(*this);
   readout_->setObjectName(QStringLiteral("FromEarthReadout"));
   caption_->setObjectName(QStringLiteral("FromEarthCaption"));
@@ -99,10 +101,6 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
   instant_.Watch(*this);
   ApplyLanguage();
   Refresh();
-}
-
-MoonFromEarthWindow::~MoonFromEarthWindow() {
-  instant_.Unwatch(*this);
 }
 
 void MoonFromEarthWindow::CreateActions() {

@@ -48,7 +48,6 @@ class MoonFromEarthWindow : public QWidget {
   // The map (the 4000 x 2000 one) must outlive the window.
   MoonFromEarthWindow(const QImage& map, ProgramInstant& instant, ObserverSettings& observer,
                       Language language);
-  ~MoonFromEarthWindow() override;
 
   void SetLanguage(Language language);
 

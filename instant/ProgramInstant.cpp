@@ -50,14 +50,21 @@ bool ProgramInstant::Step(std::int64_t seconds) {
 
 void ProgramInstant::Watch(const QObject& watcher) {
   const bool first = watchers_.empty();
-  watchers_.insert(&watcher);
+  if (!watchers_.insert(&watcher).second) {
+    return;
+  }
+  // A watcher destroyed stops watching, whichever of the two goes first.
+  connect(&watcher, &QObject::destroyed, this, [this, watched = &watcher] { Unwatch(*watched); });
   if (first && followsClock_) {
     ReadClock();
   }
 }
 
 void ProgramInstant::Unwatch(const QObject& watcher) {
-  watchers_.erase(&watcher);
+  if (watchers_.erase(&watcher) == 0) {
+    return;
+  }
+  disconnect(&watcher, nullptr, this, nullptr);
   if (watchers_.empty()) {
     clock_->stop();
   }

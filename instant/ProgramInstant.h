@@ -38,7 +38,8 @@ class ProgramInstant : public QObject {
   std::int64_t UnixSecondsUtc() const { return unixSecondsUtc_; }
 
   // A watcher keeps the clock's wake-up running while the instant follows the clock; each is
-  // counted once, and unwatching one that does not watch does nothing.
+  // counted once, unwatching one that does not watch does nothing, and one destroyed stops
+  // watching by itself.
   void Watch(const QObject& watcher);
   void Unwatch(const QObject& watcher);
   // The minute's wake-up; active only while following the clock with a watcher.

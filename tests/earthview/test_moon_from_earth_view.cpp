@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,8 +25,8 @@
 #include "astronomy/ObserverPlace.h"
 #include "catalog/FeatureText.h"
 #include "earthview/MoonFromEarthView.h"
-#include "finding/FeatureFinding.h"
 #include "earthview/MoonFromEarthWindow.h"
+#include "finding/FeatureFinding.h"
 #include "geometry/AngleText.h"
 #include "geometry/MapFrame.h"
 #include "instant/ProgramInstant.h"
@@ -265,8 +266,22 @@ class MoonFromEarthViewTest : public QObject {
     form.features.Instant().Fix(k2027January3At2000);
     MoonFromEarthWindow& window = OpenWindow(form);
     QLabel& caption = window.Caption();
-    QVERIFY(caption.text().contains("libration longitude"));
-    QVERIFY(!caption.text().contains("altitude"));
+    // Full stops and a true minus whatever the locale, the figures of the view shown.
+    const QRegularExpression captionForm(QStringLiteral(
+        "^2027-01-03 20:00 UTC · libration longitude ([+−]\\d+\\.\\d\\d)°, latitude "
+        "([+−]\\d+\\.\\d\\d)° · axis (\\d+\\.\\d\\d)° · illuminated (\\d+) % · colongitude "
+        "(\\d+\\.\\d\\d)°$"));
+    const QRegularExpressionMatch match = captionForm.match(caption.text());
+    QVERIFY2(match.hasMatch(), qPrintable(caption.text()));
+    const auto figure = [&match](int field) {
+      return match.captured(field).replace(QStringLiteral("−"), QStringLiteral("-")).toDouble();
+    };
+    const kestrune::MoonView& view = window.View();
+    QVERIFY(std::abs(figure(1) - view.libration.longitudeDeg) <= 0.005);
+    QVERIFY(std::abs(figure(2) - view.libration.latitudeDeg) <= 0.005);
+    QVERIFY(std::abs(figure(3) - view.axisPositionAngleDeg) <= 0.005);
+    QVERIFY(std::abs(figure(4) - 100.0 * view.illuminatedFraction) <= 0.5);
+    QVERIFY(std::abs(figure(5) - view.sun.ColongitudeDeg()) <= 0.005);
     form.features.Observer().SetPlace(Warsaw());
     QVERIFY(caption.text().contains("altitude −"));
     QVERIFY(caption.text().contains("(below the horizon)"));

@@ -48,6 +48,19 @@ class ProgramInstantTest : public QObject {
     QVERIFY(instant.Clock().isActive());
     instant.Unwatch(sunlight);
     QVERIFY(!instant.Clock().isActive());
+
+    // A watcher destroyed without unwatching stops watching; so does nothing when the instant
+    // goes first.
+    auto* closed = new QObject;
+    instant.Watch(*closed);
+    QVERIFY(instant.Clock().isActive());
+    delete closed;
+    QVERIFY(!instant.Clock().isActive());
+    const QObject outliving;
+    {
+      ProgramInstant shortLived;
+      shortLived.Watch(outliving);
+    }
   }
 
   // The wake-up reads the clock, tells of the change and sets itself again.
