@@ -11,6 +11,9 @@ namespace kestrune {
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Kestrune"));
+  // The settings the user changes are remembered in the maker's folder of the user's
+  // configuration: ~/.config/Brelvane/Kestrune.conf.
+  QApplication::setOrganizationName(QStringLiteral("Brelvane"));
   // Lets desktops match the windows with the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brelvane.Kestrune"));
   QApplication::setStyle(new DesignStyle);  // the application takes ownership

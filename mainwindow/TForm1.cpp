@@ -259,6 +259,7 @@ void TForm1::ClearOverlay() {
   if (controls_.CheckBox2->isChecked()) {
     DrawGrid();
   }
+  emit view_->OverlayCleared();
 }
 
 void TForm1::ResetOverlayPicture() {

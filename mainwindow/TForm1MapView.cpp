@@ -18,7 +18,35 @@ TForm1MapView::TForm1MapView(TForm1& form)
     : MapView(&form), form_(form), menu_(new MapContextMenu(*form.Controls().Panel1)) {
   connect(menu_, &MapContextMenu::Opening, this, &MapView::MenuOpening);
   // Connected first, so every feature that follows the picked point finds its place updated.
-  connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::RememberPickedPlace);
+  connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::FollowPickedPoint);
+  connect(this, &MapView::OverlayCleared, this, [this] {
+    picked_.reset();
+    emit MarksChanged();
+  });
+}
+
+void TForm1MapView::FollowPickedPoint() {
+  if (PickedCoordinates()) {
+    // The click picks the pixel under the pointer at the last tick.
+    const MapFrame& frame = form_.Map();
+    const QPoint pixel = PointerMapPixel();
+    picked_ = SelenographicPlace{frame.MapYToLatitude(pixel.y()), frame.MapXToLongitude(pixel.x())};
+  } else {
+    picked_.reset();
+  }
+  emit MarksChanged();
+}
+
+MapMarks TForm1MapView::Marks() const {
+  const MeasurementState& measurement = form_.Measurement();
+  MapMarks marks{picked_, std::nullopt, std::nullopt};
+  if (measurement.PointAX != kHiddenRingColumnPx) {
+    marks.pointA = SelenographicPlace{measurement.PointALat, measurement.PointALon};
+  }
+  if (measurement.PointBX != kHiddenRingColumnPx) {
+    marks.pointB = SelenographicPlace{measurement.PointBLat, measurement.PointBLon};
+  }
+  return marks;
 }
 
 const MapFrame& TForm1MapView::Frame() const {
@@ -123,21 +151,6 @@ std::optional<QString> TForm1MapView::PickedCoordinates() const {
     return latitude + QLatin1Char(' ') + longitude;
   }
   return std::nullopt;
-}
-
-std::optional<SelenographicPlace> TForm1MapView::PickedPlace() const {
-  return pickedPlace_;
-}
-
-void TForm1MapView::RememberPickedPlace() {
-  if (!PickedCoordinates()) {
-    pickedPlace_.reset();
-    return;
-  }
-  const MapFrame& map = form_.Map();
-  const PointerState& pointer = form_.Pointer();
-  pickedPlace_ = SelenographicPlace{map.MapYToLatitude(pointer.PointerMapY),
-                                    map.MapXToLongitude(pointer.PointerMapX)};
 }
 
 void TForm1MapView::AddMenuAction(QAction& action) {

@@ -28,20 +28,19 @@ class TForm1MapView final : public MapView {
   void CentreOn(QPoint mapPixel) override;
   void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
   std::optional<QString> PickedCoordinates() const override;
-  std::optional<SelenographicPlace> PickedPlace() const override;
+  MapMarks Marks() const override;
   void AddMenuAction(QAction& action) override;
   void AddMenuSeparator() override;
   void AddKeyAction(QAction& action) override;
 
  private:
   QPoint ViewOrigin() const;
-  // A pick emits PickedPointChanged with the pointer still on the picked pixel: the place is taken
-  // from it then, before any feature hears of the change.
-  void RememberPickedPlace();
+  // The picked point follows the click that picks it, and goes with its labels or a clear.
+  void FollowPickedPoint();
 
   TForm1& form_;
   MapContextMenu* menu_;
-  std::optional<SelenographicPlace> pickedPlace_;
+  std::optional<SelenographicPlace> picked_;
 };
 
 }  // namespace kestrune

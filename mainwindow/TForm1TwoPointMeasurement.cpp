@@ -5,6 +5,7 @@
 
 #include "geometry/EllipsoidDistance.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TForm1MapView.h"
 
 namespace kestrune {
 
@@ -35,6 +36,7 @@ void TForm1::Image5DblClick() {
       EllipsoidDistance(kMoonEquatorialRadiusKm, kMoonFlattening, measurement_.PointALon,
                         measurement_.PointALat, measurement_.PointBLon, measurement_.PointBLat);
   controls_.Label10->setText(QString::fromStdString(FormatDistance(distanceKm)));
+  emit view_->MarksChanged();
 }
 
 }  // namespace kestrune

@@ -17,6 +17,15 @@ namespace kestrune {
 class OverlayControl;
 class PictureControl;
 
+// What the user marked over the Moon, as places: the picked point while its cross is on the
+// overlay and its coordinates are shown, and points A and B once set (since start or the last
+// clear of the overlay).
+struct MapMarks {
+  std::optional<SelenographicPlace> picked;
+  std::optional<SelenographicPlace> pointA;
+  std::optional<SelenographicPlace> pointB;
+};
+
 // What a feature over the map sees of the window that shows it: the map and its frame, the panel
 // to put layers and pop-ups on, the overlay to draw on, the interface language, the pointer, the
 // view to move, the map's context menu and keys, and the picked point. A feature never sees the
@@ -62,8 +71,8 @@ class MapView : public QObject {
   // The picked point's latitude and longitude as the control column shows them, or nothing while
   // no point is picked (at start, and after the angle form changes).
   virtual std::optional<QString> PickedCoordinates() const = 0;
-  // The picked point's place in degrees, while PickedCoordinates has its texts; nothing otherwise.
-  virtual std::optional<SelenographicPlace> PickedPlace() const = 0;
+  // The picked point and points A and B, for a feature that shows them elsewhere.
+  virtual MapMarks Marks() const = 0;
 
   // The map's context menu (right button over the map) lists the action, and its keys work over
   // the whole window, with the menu closed. The menu lists actions in the order they are added.
@@ -84,6 +93,10 @@ class MapView : public QObject {
   void MenuOpening();
   // A point was picked, or the picked point's coordinates were emptied.
   void PickedPointChanged();
+  // The picked point, A or B changed (a click, a double click, a clear of the overlay).
+  void MarksChanged();
+  // The overlay was cleared ("Clear", another map): every drawing and mark over the map is gone.
+  void OverlayCleared();
 };
 
 }  // namespace kestrune

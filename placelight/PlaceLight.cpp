@@ -38,6 +38,7 @@ PlaceLight::PlaceLight(MapView& view)
   label_->hide();
 
   connect(&view, &MapView::PickedPointChanged, this, &PlaceLight::ShowPickedPointLight);
+  connect(&view, &MapView::MarksChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::LanguageChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::PanelResized, this, &PlaceLight::PlaceLabel);
 }
@@ -48,12 +49,17 @@ void PlaceLight::SetInstant(std::int64_t unixSecondsUtc) {
 }
 
 QString PlaceLight::LightAt(double latitudeDeg, double longitudeDeg) const {
-  return PlaceLightAt(latitudeDeg, longitudeDeg, unixSecondsUtc_, view_.InterfaceLanguage())
+  return LightAt(latitudeDeg, longitudeDeg, unixSecondsUtc_);
+}
+
+QString PlaceLight::LightAt(double latitudeDeg, double longitudeDeg,
+                            std::int64_t unixSecondsUtc) const {
+  return PlaceLightAt(latitudeDeg, longitudeDeg, unixSecondsUtc, view_.InterfaceLanguage())
       .OneLine();
 }
 
 void PlaceLight::ShowPickedPointLight() {
-  const std::optional<SelenographicPlace> place = view_.PickedPlace();
+  const std::optional<SelenographicPlace> place = view_.Marks().picked;
   const Language language = view_.InterfaceLanguage();
   const PlaceLightWords words =
       place ? PlaceLightAt(place->latitudeDeg, place->longitudeDeg, unixSecondsUtc_, language)

@@ -32,6 +32,8 @@ class PlaceLight : public QObject {
   // The light at a place (selenographic latitude, east longitude, degrees) at the instant, on one
   // line in the interface language; empty for an unsupported instant.
   QString LightAt(double latitudeDeg, double longitudeDeg) const;
+  // The same at another instant.
+  QString LightAt(double latitudeDeg, double longitudeDeg, std::int64_t unixSecondsUtc) const;
 
   QLabel& PickedPointLabel() const { return *label_; }
 

@@ -25,7 +25,6 @@
 #include "planner/FileReplacement.h"
 #include "planning/BackgroundRun.h"
 #include "planning/LocalTimeText.h"
-#include "planning/PlanningSettings.h"
 #include "planning/SteppedPlan.h"
 #include "planning/TableText.h"
 #include "planning/ThresholdsText.h"
@@ -131,7 +130,7 @@ void FeatureNightsWindow::Open(const PlannedFeature& feature,
                                std::int64_t fromUnixSeconds, Language language) {
   feature_ = feature;
   SetFrom(fromUnixSeconds);
-  const PlanningSettings settings;
+  const QSettings settings;
   const ObservingThresholds defaults;
   ShowThresholds({settings.value(kSettingsKeys[0], defaults.lowestSunOverFeatureDeg).toDouble(),
                   settings.value(kSettingsKeys[1], defaults.highestSunOverFeatureDeg).toDouble(),
@@ -171,7 +170,7 @@ void FeatureNightsWindow::PlanWithEnteredThresholds() {
     ShowMessage();
     return;
   }
-  PlanningSettings settings;
+  QSettings settings;
   settings.setValue(kSettingsKeys[0], thresholds.lowestSunOverFeatureDeg);
   settings.setValue(kSettingsKeys[1], thresholds.highestSunOverFeatureDeg);
   settings.setValue(kSettingsKeys[2], thresholds.lowestMoonAltitudeDeg);
@@ -334,7 +333,7 @@ void FeatureNightsWindow::TellChosenRow(int row) {
 }
 
 void FeatureNightsWindow::ChooseCalendarFile() {
-  const PlanningSettings settings;
+  const QSettings settings;
   const QString folder = settings.value(kCalendarFolderKey, QDir::homePath()).toString();
   QString name = feature_.name;
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
@@ -373,7 +372,7 @@ bool FeatureNightsWindow::SaveCalendar(const QString& path) {
     message->open();
     return false;
   }
-  PlanningSettings().setValue(kCalendarFolderKey, QFileInfo(path).absolutePath());
+  QSettings().setValue(kCalendarFolderKey, QFileInfo(path).absolutePath());
   savedPath_ = path;
   ShowMessage();
   return true;

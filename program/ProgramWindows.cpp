@@ -3,21 +3,30 @@
 #include "controls/ApplicationSetup.h"
 #include "controls/FirstPaint.h"
 #include "controls/HomePage.h"
-#include "sunlight/Sunlight.h"
+#include "earthview/MoonFromEarthView.h"
+#include "instant/ProgramInstant.h"
+#include "observer/ObserverSettings.h"
 
 namespace kestrune {
 
 ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
   switch (request.sunlight) {
     case CommandLineRequest::Sunlight::Now:
-      features_.SunlightOnMap().Now();
+      features_.LightMapNow();
       break;
     case CommandLineRequest::Sunlight::AtInstant:
-      features_.SunlightOnMap().At(request.sunlightUnixSecondsUtc);
+      features_.LightMapAt(request.sunlightUnixSecondsUtc);
       break;
     case CommandLineRequest::Sunlight::Off:
       break;
   }
+  if (request.observer) {
+    features_.Observer().UseForThisRun(ObserverPlace(*request.observer));
+  }
+  if (request.fromEarthUnixSecondsUtc) {
+    features_.Instant().Fix(*request.fromEarthUnixSecondsUtc);
+  }
+  openFromEarth_ = request.fromEarth;
   main_.showMaximized();
   // The whole window is painted in one pass, the map with it or (in sunlight) its shaded copy
   // over it: the main window's own first paint stands for the first frame.
@@ -32,6 +41,11 @@ void ProgramWindows::OpenDialog() {
   QObject::connect(dialog_.get(), &TForm2::LanguageChosen, &main_, &TForm1::ApplyLanguage);
   QObject::connect(dialog_.get(), &TForm2::Dismissed, &main_, &TForm1::EnableControls);
   QObject::connect(dialog_.get(), &TForm2::HomePageRequested, &main_, [] { OpenHomePage(); });
+  if (openFromEarth_) {
+    // The view answers input, so it waits until the map does.
+    QObject::connect(dialog_.get(), &TForm2::Dismissed, &main_,
+                     [this] { features_.FromEarth().Open(); });
+  }
 }
 
 ProgramWindows::~ProgramWindows() = default;

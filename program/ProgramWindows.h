@@ -10,7 +10,8 @@
 namespace kestrune {
 
 // The two windows of a run, as the program starts them: the main window with the features over
-// its map, shown maximized (lit by the Sun when the command line asks for it), then the
+// its map, shown maximized (lit by the Sun, at the instant and the observer's place the command
+// line gives), then the
 // information dialog over it once the main window's first frame is shown (in the event-loop turn
 // after its first paint), with the window icon: the first frame waits for neither, and
 // the map and the control column take no input until the dialog is dismissed. The dialog's choices
@@ -36,6 +37,7 @@ class ProgramWindows {
   TForm1 main_;
   MapFeatures features_;
   std::unique_ptr<TForm2> dialog_;  // a child window of the main window, closed before it
+  bool openFromEarth_ = false;      // the Moon from Earth opens as the dialog is dismissed
 };
 
 }  // namespace kestrune

@@ -76,7 +76,10 @@ void Sunlight::CreateActions() {
     modes_->addAction(mode);
     view_.AddMenuAction(*mode);
   }
-  connect(actions_.now, &QAction::triggered, this, &Sunlight::Now);
+  connect(actions_.now, &QAction::triggered, this, [this] {
+    Now();
+    emit NowChosen();
+  });
   connect(actions_.atInstant, &QAction::triggered, this, &Sunlight::ChooseInstant);
   connect(actions_.off, &QAction::triggered, this, &Sunlight::Off);
   view_.AddMenuSeparator();
@@ -84,7 +87,12 @@ void Sunlight::CreateActions() {
   view_.AddMenuAction(*actions_.terminator->menuAction());
   actions_.toggle = new QAction(this);
   actions_.toggle->setShortcut(QKeySequence(Qt::Key_L));
-  connect(actions_.toggle, &QAction::triggered, this, &Sunlight::Toggle);
+  connect(actions_.toggle, &QAction::triggered, this, [this] {
+    Toggle();
+    if (state_.mode == SunlightState::Mode::Now) {
+      emit NowChosen();
+    }
+  });
   view_.AddKeyAction(*actions_.toggle);
   ApplyLanguage();
   ShowModeInActions();
@@ -118,6 +126,10 @@ void Sunlight::Now() {
       (QDateTime::currentMSecsSinceEpoch() % kMillisecondsPerMinute + kMillisecondsPerMinute) %
       kMillisecondsPerMinute;
   clock_->start(static_cast<int>(kMillisecondsPerMinute - intoMinuteMs + kWakeAfterMinuteMs));
+}
+
+void Sunlight::ShowNow(std::int64_t unixSecondsUtc) {
+  LightMap(SunlightState::Mode::Now, SunSelenographicPosition(unixSecondsUtc), unixSecondsUtc);
 }
 
 void Sunlight::At(std::int64_t unixSecondsUtc) {
@@ -177,7 +189,10 @@ void Sunlight::ChooseInstant() {
   ShowModeInActions();
   if (instantDialog_ == nullptr) {
     instantDialog_ = new SunlightInstantDialog(view_.Panel().window());
-    connect(instantDialog_, &SunlightInstantDialog::Chosen, this, &Sunlight::At);
+    connect(instantDialog_, &SunlightInstantDialog::Chosen, this, [this](std::int64_t instant) {
+      At(instant);
+      emit InstantChosen(instant);
+    });
   }
   const bool showing = state_.mode != SunlightState::Mode::Off;
   instantDialog_->Open(showing ? state_.unixSecondsUtc : QDateTime::currentSecsSinceEpoch(),

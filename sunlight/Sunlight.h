@@ -47,6 +47,9 @@ class Sunlight : public QObject {
 
   // The Sun of now, following the clock.
   void Now();
+  // The Sun of now as another clock reads it, following the clock without a wake-up of its own:
+  // that clock's owner calls again as the minutes turn.
+  void ShowNow(std::int64_t unixSecondsUtc);
   // The Sun of an instant in Unix seconds of UTC, one that IsSupportedInstant accepts
   // (astronomy/TimeScales.h).
   void At(std::int64_t unixSecondsUtc);
@@ -67,6 +70,9 @@ class Sunlight : public QObject {
 
  signals:
   void TerminatorFeatureChosen(const IndexedFeature& feature);
+  // The user chose sunlight now (its entry or the L key), or an instant in the dialog.
+  void NowChosen();
+  void InstantChosen(std::int64_t unixSecondsUtc);
 
  private:
   void CreateActions();

@@ -17,6 +17,7 @@
 #include "catalog/FeatureLocator.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
@@ -229,6 +230,8 @@ class FeatureFindingTest : public QObject {
     if (polish) {
       form->ApplyLanguage(kestrune::Language::Polish);
     }
+    // The program's instant fixed, so that the light is that of the instant given to the light.
+    QVERIFY(form.features.Instant().Fix(1799539200));  // 2027-01-10 00:00 UTC
     form.features.LightAtPlace().SetInstant(instant);
     SetView(*form, QPoint(1625, 1231));
     const QPoint tycho(1875, 1481);

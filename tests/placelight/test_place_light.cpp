@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "astronomy/TimeScales.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapPanel.h"
 #include "mapview/MapView.h"
 #include "placelight/PlaceLight.h"
@@ -76,12 +77,12 @@ class PlaceLightTest : public QObject {
     if (polish) {
       form->ApplyLanguage(language);
     }
-    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(form.features.Instant().Fix(kFirstInstant));
     QVERIFY(!LightLabel(form).isVisible());
-    QVERIFY(!form->View().PickedPlace().has_value());
+    QVERIFY(!form->View().Marks().picked.has_value());
 
     PickAt(*form, pixel);
-    const std::optional<kestrune::SelenographicPlace> place = form->View().PickedPlace();
+    const std::optional<kestrune::SelenographicPlace> place = form->View().Marks().picked;
     QVERIFY(place.has_value());
     QCOMPARE(place->latitudeDeg, latitude);
     QCOMPARE(place->longitudeDeg, longitude);
@@ -91,7 +92,7 @@ class PlaceLightTest : public QObject {
     QCOMPARE(AccessibleName(LightLabel(form)),
              accessiblePrefix + QString(text).replace(QLatin1Char('\n'), QStringLiteral(" · ")));
 
-    Light(form).SetInstant(kHalfLunarDayLater);
+    QVERIFY(form.features.Instant().Fix(kHalfLunarDayLater));
     QVERIFY(Expected(latitude, longitude, kHalfLunarDayLater, language) != text);
     QCOMPARE(LightLabel(form).text(), Expected(latitude, longitude, kHalfLunarDayLater, language));
   }
@@ -100,7 +101,7 @@ class PlaceLightTest : public QObject {
   // place; the place stays in degrees when another map is shown.
   void followsLanguageAndPicks() {
     const WindowWithFeatures form;
-    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(form.features.Instant().Fix(kFirstInstant));
     PickAt(*form, QPoint(1200, 400));
     form->ApplyLanguage(kestrune::Language::Polish);
     QCOMPARE(LightLabel(form).text(),
@@ -110,20 +111,20 @@ class PlaceLightTest : public QObject {
     QCOMPARE(LightLabel(form).text(),
              Expected(0.0, 0.0, kFirstInstant, kestrune::Language::English));
     ChooseMap(*form, 1000);
-    QCOMPARE(form->View().PickedPlace()->latitudeDeg, 0.0);
-    QCOMPARE(form->View().PickedPlace()->longitudeDeg, 0.0);
+    QCOMPARE(form->View().Marks().picked->latitudeDeg, 0.0);
+    QCOMPARE(form->View().Marks().picked->longitudeDeg, 0.0);
   }
 
   // A change of the angle form empties the picked point's coordinates, and the label goes with
   // them; an instant outside the supported years has no light to show.
   void hidesWithoutAPointOrALight() {
     const WindowWithFeatures form;
-    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(form.features.Instant().Fix(kFirstInstant));
     PickAt(*form, QPoint(1200, 400));
     QVERIFY(LightLabel(form).isVisible());
     QTest::mouseClick(form->Controls().RadioButton4, Qt::LeftButton);
     QVERIFY(!form->View().PickedCoordinates().has_value());
-    QVERIFY(!form->View().PickedPlace().has_value());
+    QVERIFY(!form->View().Marks().picked.has_value());
     QVERIFY(!LightLabel(form).isVisible());
 
     PickAt(*form, QPoint(1200, 400));
@@ -146,7 +147,7 @@ class PlaceLightTest : public QObject {
     QFETCH(QSize, outer);
     const WindowWithFeatures form;
     ResizeOuter(*form, outer);
-    Light(form).SetInstant(kFirstInstant);
+    QVERIFY(form.features.Instant().Fix(kFirstInstant));
     form.features.SunlightOnMap().At(kFirstInstant);
     PickAt(*form, QPoint(1200, 400));
     const QWidget& panel = *form->Controls().Panel1;

@@ -18,7 +18,6 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +36,6 @@
 #include "planning/FeatureNightsWindow.h"
 #include "planning/MoonMonthWindow.h"
 #include "planning/ObservingPlanning.h"
-#include "planning/PlanningSettings.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
@@ -208,10 +206,9 @@ class PlanningWindowsTest : public QObject {
   void initTestCase() {
     qputenv("TZ", "Europe/Warsaw");
     tzset();
-    QStandardPaths::setTestModeEnabled(true);
   }
 
-  void init() { kestrune::PlanningSettings().clear(); }
+  void init() { QSettings().clear(); }
 
   void nightsRows() {
     PlannerCalls calls;
@@ -292,7 +289,7 @@ class PlanningWindowsTest : public QObject {
     window.PlanWithEnteredThresholds();
     QTest::qWait(50);
     QCOMPARE(calls.count, callsBefore);
-    QVERIFY(!kestrune::PlanningSettings().contains("planning/lowestSunOverFeatureDeg"));
+    QVERIFY(!QSettings().contains("planning/lowestSunOverFeatureDeg"));
 
     // At the range's edge the thresholds are accepted, planned with and remembered.
     const double edges[] = {-5.0, 60.0, -5.0, 18.0};

@@ -24,6 +24,7 @@
 #include "catalog/FeatureText.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
+#include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "mapview/MapPanel.h"
@@ -377,19 +378,31 @@ class SunlightTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("English") << kestrune::Language::English
-                             << QStringList{"Sunlight now",     "Sunlight at a date and time…",
-                                            "Sunlight off",     "Features on the terminator",
-                                            "Find a feature…",  "Copy coordinates",
-                                            "Zoom in",          "Zoom out",
-                                            "When to observe ", "The Moon this month…"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
+                             << QStringList{"Sunlight now",
+                                            "Sunlight at a date and time…",
+                                            "Sunlight off",
+                                            "Features on the terminator",
+                                            "Find a feature…",
+                                            "Copy coordinates",
+                                            "Zoom in",
+                                            "Zoom out",
+                                            "Moon from Earth…",
+                                            "When to observe ",
+                                            "The Moon this month…"}
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
     QTest::newRow("Polish") << kestrune::Language::Polish
-                            << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
-                                           "Wyłącz oświetlenie", "Obiekty na terminatorze",
-                                           "Znajdź obiekt…",     "Kopiuj współrzędne",
-                                           "Powiększ",           "Pomniejsz",
-                                           "Kiedy obserwować",   "Księżyc w tym miesiącu…"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-"};
+                            << QStringList{"Oświetlenie teraz",
+                                           "Oświetlenie w wybranej chwili…",
+                                           "Wyłącz oświetlenie",
+                                           "Obiekty na terminatorze",
+                                           "Znajdź obiekt…",
+                                           "Kopiuj współrzędne",
+                                           "Powiększ",
+                                           "Pomniejsz",
+                                           "Księżyc z Ziemi…",
+                                           "Kiedy obserwować",
+                                           "Księżyc w tym miesiącu…"}
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
   }
   // The right button over the map opens the menu in the interface language, with the entry of
   // the sunlight shown checked and the features on the terminator only while the Sun shines.
@@ -417,6 +430,7 @@ class SunlightTest : public QObject {
     QCOMPARE(keyOf(&form.features.Copying().Action()), keys.value(1));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
+    QCOMPARE(keyOf(&form.features.FromEarth().Entry()), keys.value(4));
     const kestrune::SunlightActions& sunlight = Sun(form).Actions();
     QVERIFY(sunlight.off->isChecked());
     QVERIFY(!sunlight.now->isChecked());

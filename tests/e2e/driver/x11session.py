@@ -115,7 +115,11 @@ class X11Session:
     # ---- the program ----
 
     def start_program(self, binary: str, title: str, extra_env=None, arguments=()) -> str:
-        self.program = self._start([binary, *arguments], env=dict(self.env, **(extra_env or {})))
+        # Every start finds no settings of an earlier one: the program remembers windows, places
+        # and choices between runs.
+        settings = tempfile.mkdtemp(prefix="settings-", dir=self._folder.name)
+        environment = dict(self.env, XDG_CONFIG_HOME=settings, **(extra_env or {}))
+        self.program = self._start([binary, *arguments], env=environment)
         self.window = wait_until(lambda: self._find_window(title), f'a window titled "{title}"')
         return self.window
 

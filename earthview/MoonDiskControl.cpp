@@ -1,0 +1,316 @@
+#include "earthview/MoonDiskControl.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "catalog/FeatureLocator.h"
+#include "catalog/FeatureText.h"
+#include "fromearth/MoonDiskPicture.h"
+#include "resources/EmbeddedFeatureIndex.h"
+#include "resources/SideBySide.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double kGridStepDeg = 10.0;
+constexpr double kGridSampleDeg = 2.0;
+// A crater is named when its diameter spans at least this much of the disk: some 85 km on a
+// disk of 1000 pixels, a few dozen names.
+constexpr double kNamedCraterMinSpanPx = 24.0;
+// Names nearer the limb than this (the cosine of the angle from the disk's centre) are too
+// foreshortened to read.
+constexpr double kNamedMinCosFromCentre = 0.25;
+constexpr int kPoleMarkPx = 8;
+constexpr int kPoleDotPx = 3;
+const QColor kGridColour(255, 255, 255, 90);
+const QColor kNameColour(255, 230, 140);
+const QColor kSkyLetterColour(170, 200, 255);
+const QColor kPoleColour(255, 90, 90);
+// The colours of the marks on the map: the picked point's yellow, the rings of A and B, the
+// search's orange.
+constexpr double kMarkRadiusPx = 6.0;
+const QColor kPickedColour(255, 255, 0);
+const QColor kPointAColour(255, 0, 0);
+const QColor kPointBColour(0, 0, 255);
+const QColor kFoundMarkColour(255, 140, 0);
+
+QPoint PixelUnder(QPointF position) {
+  return QPoint(static_cast<int>(std::floor(position.x())),
+                static_cast<int>(std::floor(position.y())));
+}
+
+// The name as lunar charts write it over the feature: the IAU's (Latin for the seas), or the
+// Polish catalog's name where it has one.
+std::string_view ShortName(const IndexedFeature& feature, Language language) {
+  if (language == Language::Polish && !feature.polishName.empty()) {
+    return feature.polishName;
+  }
+  return feature.iauName;
+}
+
+bool IsSea(FeatureKind kind) {
+  return kind == FeatureKind::Mare || kind == FeatureKind::Oceanus;
+}
+
+}  // namespace
+
+const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place) {
+  static const FeatureLocator locator(EmbeddedFeatureIndex());
+  return locator.FeatureAt(place.latitudeDeg, place.longitudeDeg);
+}
+
+MoonDiskControl::MoonDiskControl(const QImage& map, QWidget* parent)
+    : QWidget(parent), map_(map), disk_(DiskView{}) {
+  setObjectName(QStringLiteral("MoonDisk"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(2 * kSkyMarginPx + 64, 2 * kSkyMarginPx + 64);
+}
+
+void MoonDiskControl::Show(const DiskScene& scene) {
+  scene_ = scene;
+  disk_ = OrthographicDisk(scene.view);
+  DrawMoon();
+  update();
+}
+
+void MoonDiskControl::SetDrawings(const DiskDrawings& drawings) {
+  drawings_ = drawings;
+  update();
+}
+
+void MoonDiskControl::SetMarks(const DiskMarks& marks) {
+  marks_ = marks;
+  update();
+}
+
+void MoonDiskControl::SetLanguage(Language language) {
+  language_ = language;
+  update();
+}
+
+QPoint MoonDiskControl::PictureOrigin() const {
+  return QPoint((width() - side_) / 2, (height() - side_) / 2);
+}
+
+DiskPoint MoonDiskControl::DiskPointOf(QPoint pixel) const {
+  const QPoint origin = PictureOrigin();
+  const double centre = side_ / 2.0;
+  return {(pixel.x() - origin.x() + 0.5 - centre) / radiusPx_,
+          (pixel.y() - origin.y() + 0.5 - centre) / radiusPx_};
+}
+
+std::optional<SelenographicPlace> MoonDiskControl::PlaceAt(QPoint pixel) const {
+  if (radiusPx_ <= 0.0) {
+    return std::nullopt;
+  }
+  return disk_.ToPlace(DiskPointOf(pixel));
+}
+
+QPointF MoonDiskControl::PixelOf(const DiskPoint& point) const {
+  const QPoint origin = PictureOrigin();
+  const double centre = side_ / 2.0;
+  return {origin.x() + centre + point.x * radiusPx_, origin.y() + centre + point.y * radiusPx_};
+}
+
+void MoonDiskControl::DrawMoon() {
+  side_ = std::max(0, std::min(width(), height()) - 2 * kSkyMarginPx);
+  const DiskCanvas canvas = CanvasWithMargin(side_);
+  radiusPx_ = canvas.radiusPx;
+  if (side_ <= 0) {
+    picture_ = QImage();
+    return;
+  }
+  DrawMoonDisk(map_, disk_, scene_.sun, canvas, ThreadsForThisMachine(), picture_);
+  ++drawCount_;
+}
+
+void MoonDiskControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (std::max(0, std::min(width(), height()) - 2 * kSkyMarginPx) != side_) {
+    DrawMoon();
+  }
+}
+
+void MoonDiskControl::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), Qt::black);
+  if (picture_.isNull()) {
+    return;
+  }
+  painter.drawImage(PictureOrigin(), picture_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (drawings_.grid) {
+    PaintGrid(painter);
+  }
+  if (drawings_.names) {
+    PaintNames(painter);
+  }
+  PaintMarks(painter);
+  PaintSky(painter);
+}
+
+void MoonDiskControl::PaintMarks(QPainter& painter) const {
+  const auto visible = [this](const std::optional<SelenographicPlace>& place) {
+    return place ? disk_.ToDisk(*place) : std::nullopt;
+  };
+  painter.setBrush(Qt::NoBrush);
+  if (const std::optional<DiskPoint> picked = visible(marks_.picked)) {
+    const QPointF at = PixelOf(*picked);
+    painter.setPen(QPen(kPickedColour, 2.0));
+    painter.drawLine(at - QPointF(kMarkRadiusPx, 0), at + QPointF(kMarkRadiusPx, 0));
+    painter.drawLine(at - QPointF(0, kMarkRadiusPx), at + QPointF(0, kMarkRadiusPx));
+  }
+  const std::pair<const std::optional<SelenographicPlace>*, QColor> rings[] = {
+      {&marks_.pointA, kPointAColour},
+      {&marks_.pointB, kPointBColour},
+      {&marks_.found, kFoundMarkColour}};
+  for (const auto& [place, colour] : rings) {
+    if (const std::optional<DiskPoint> point = visible(*place)) {
+      painter.setPen(QPen(colour, 2.0));
+      painter.drawEllipse(PixelOf(*point), kMarkRadiusPx, kMarkRadiusPx);
+    }
+  }
+}
+
+void MoonDiskControl::PaintGrid(QPainter& painter) const {
+  painter.setPen(QPen(kGridColour, 1.0));
+  // Each line as runs of visible samples, broken where it passes behind the limb.
+  const auto drawLine = [&](auto placeAt, double from, double to) {
+    QPainterPath path;
+    bool open = false;
+    for (double t = from; t <= to + 1e-9; t += kGridSampleDeg) {
+      const std::optional<DiskPoint> point = disk_.ToDisk(placeAt(t));
+      if (!point) {
+        open = false;
+        continue;
+      }
+      if (open) {
+        path.lineTo(PixelOf(*point));
+      } else {
+        path.moveTo(PixelOf(*point));
+        open = true;
+      }
+    }
+    painter.drawPath(path);
+  };
+  for (double latitude = -80.0; latitude <= 80.0; latitude += kGridStepDeg) {
+    drawLine([latitude](double lon) { return SelenographicPlace{latitude, lon}; }, -180.0, 180.0);
+  }
+  for (double longitude = -180.0; longitude < 180.0; longitude += kGridStepDeg) {
+    drawLine([longitude](double lat) { return SelenographicPlace{lat, longitude}; }, -90.0, 90.0);
+  }
+}
+
+std::vector<const IndexedFeature*> MoonDiskControl::NamedFeatures() const {
+  std::vector<const IndexedFeature*> named;
+  const double pixelsPerKm = radiusPx_ / kMoonSphereRadiusKm;
+  for (const IndexedFeature& feature : EmbeddedFeatureIndex()) {
+    const bool sea = IsSea(feature.kind);
+    const bool largeCrater = feature.kind == FeatureKind::Crater &&
+                             feature.diameterKm * pixelsPerKm >= kNamedCraterMinSpanPx;
+    if (!sea && !largeCrater) {
+      continue;
+    }
+    const MoonVector place = MoonVectorOf({feature.latitudeDeg, feature.longitudeDeg});
+    const MoonVector& towards = disk_.TowardsObserver();
+    const double cosFromCentre =
+        place[0] * towards[0] + place[1] * towards[1] + place[2] * towards[2];
+    if (cosFromCentre >= kNamedMinCosFromCentre) {
+      named.push_back(&feature);
+    }
+  }
+  return named;
+}
+
+void MoonDiskControl::PaintNames(QPainter& painter) const {
+  painter.setPen(kNameColour);
+  const QFontMetrics metrics(painter.font());
+  for (const IndexedFeature* feature : NamedFeatures()) {
+    const std::optional<DiskPoint> point =
+        disk_.ToDisk({feature->latitudeDeg, feature->longitudeDeg});
+    if (!point) {
+      continue;
+    }
+    const QString name =
+        QString::fromUtf8(ShortName(*feature, language_).data(),
+                          static_cast<qsizetype>(ShortName(*feature, language_).size()));
+    const QPointF at = PixelOf(*point);
+    painter.drawText(
+        QPointF(at.x() - metrics.horizontalAdvance(name) / 2.0, at.y() + metrics.ascent() / 2.0),
+        name);
+  }
+}
+
+void MoonDiskControl::PaintSky(QPainter& painter) const {
+  const QFontMetrics metrics(painter.font());
+  const double letterRadius = radiusPx_ + kSkyMarginPx / 2.0 + kDiskMarginPx;
+  painter.setPen(kSkyLetterColour);
+  const std::pair<DiskPoint, const char*> letters[] = {{scene_.sky.north, "N"},
+                                                       {scene_.sky.east, "E"},
+                                                       {scene_.sky.south, "S"},
+                                                       {scene_.sky.west, "W"}};
+  for (const auto& [direction, letter] : letters) {
+    const QPointF at =
+        PixelOf({direction.x * letterRadius / radiusPx_, direction.y * letterRadius / radiusPx_});
+    const QString text = QString::fromLatin1(letter);
+    painter.drawText(
+        QPointF(at.x() - metrics.horizontalAdvance(text) / 2.0, at.y() + metrics.capHeight() / 2.0),
+        text);
+  }
+  // The pole's direction on the drawing, a tick outward from the limb.
+  const double turnRad = scene_.view.turn.northTurnDeg * std::numbers::pi / 180.0;
+  const DiskPoint poleDirection{-std::sin(turnRad), -std::cos(turnRad)};
+  painter.setPen(QPen(kPoleColour, 2.0));
+  const double outer = (radiusPx_ + kPoleMarkPx) / radiusPx_;
+  painter.drawLine(PixelOf(poleDirection),
+                   PixelOf({poleDirection.x * outer, poleDirection.y * outer}));
+  if (const std::optional<DiskPoint> pole = disk_.ToDisk({90.0, 0.0})) {
+    painter.setBrush(kPoleColour);
+    painter.drawEllipse(PixelOf(*pole), kPoleDotPx, kPoleDotPx);
+  }
+}
+
+bool MoonDiskControl::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<SelenographicPlace> place = PlaceAt(help->pos());
+    const IndexedFeature* feature = place ? SmallestFeatureAt(*place) : nullptr;
+    if (feature == nullptr) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(),
+                         QString::fromStdString(FeatureDescription(*feature, language_)), this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void MoonDiskControl::mouseMoveEvent(QMouseEvent* event) {
+  emit PointerPlaceChanged(PlaceAt(PixelUnder(event->position())));
+}
+
+void MoonDiskControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    return;
+  }
+  if (const std::optional<SelenographicPlace> place = PlaceAt(PixelUnder(event->position()))) {
+    emit PlaceClicked(*place);
+  }
+}
+
+void MoonDiskControl::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  emit PointerPlaceChanged(std::nullopt);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,87 @@
+#include "earthview/MoonFromEarthView.h"
+
+#include <QAction>
+
+#include "controls/Captions.h"
+#include "earthview/MoonDiskControl.h"
+#include "earthview/MoonFromEarthWindow.h"
+#include "mapview/MapView.h"
+#include "resources/EmbeddedMaps.h"
+
+namespace kestrune {
+
+MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
+                                     ObserverSettings& observer)
+    : QObject(&view),
+      view_(view),
+      instant_(instant),
+      observer_(observer),
+      entry_(new QAction(this)) {
+  entry_->setShortcut(QKeySequence(Qt::Key_E));
+  connect(entry_, &QAction::triggered, this, &MoonFromEarthView::Open);
+  view.AddMenuAction(*entry_);
+  ApplyLanguage();
+  connect(&view, &MapView::LanguageChanged, this, &MoonFromEarthView::ApplyLanguage);
+  connect(&view, &MapView::MarksChanged, this, &MoonFromEarthView::ShowMarks);
+  connect(&view, &MapView::OverlayCleared, this, [this] {
+    found_.reset();
+    ShowMarks();
+  });
+}
+
+MoonFromEarthView::~MoonFromEarthView() {
+  delete window_.data();
+}
+
+void MoonFromEarthView::ShowFoundFeature(const IndexedFeature& feature) {
+  found_ = SelenographicPlace{feature.latitudeDeg, feature.longitudeDeg};
+  ShowMarks();
+}
+
+void MoonFromEarthView::ShowMarks() {
+  if (window_ == nullptr) {
+    return;
+  }
+  const MapMarks marks = view_.Marks();
+  window_->Disk().SetMarks({marks.picked, marks.pointA, marks.pointB, found_});
+}
+
+void MoonFromEarthView::ApplyLanguage() {
+  const Language language = view_.InterfaceLanguage();
+  entry_->setText(Caption(language, "&Moon from Earth…", "&Księżyc z Ziemi…"));
+  if (window_ != nullptr) {
+    window_->SetLanguage(language);
+  }
+}
+
+void MoonFromEarthView::Open() {
+  if (window_ == nullptr) {
+    if (map_.isNull()) {
+      map_ = DecodeEmbeddedMap(EmbeddedMapFile(kEmbeddedMap4000x2000), kMap4000x2000).image;
+    }
+    window_ = new MoonFromEarthWindow(map_, instant_, observer_, view_.InterfaceLanguage());
+    connect(window_, &MoonFromEarthWindow::PlaceClicked, this,
+            [this](const SelenographicPlace& place) {
+              CentreMapOn(place.latitudeDeg, place.longitudeDeg);
+            });
+    connect(window_, &MoonFromEarthWindow::InstantChoiceRequested, this,
+            &MoonFromEarthView::InstantChoiceRequested);
+    // The map's memory goes with the window.
+    connect(window_, &QObject::destroyed, this, [this] { map_ = QImage(); });
+    ShowMarks();
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void MoonFromEarthView::CentreMapOn(double latitudeDeg, double longitudeDeg) {
+  if (const IndexedFeature* feature = SmallestFeatureAt({latitudeDeg, longitudeDeg})) {
+    emit FeatureClicked(*feature);
+    return;
+  }
+  const MapFrame& frame = view_.Frame();
+  view_.CentreOn(QPoint(frame.LongitudeToMapX(longitudeDeg), frame.LatitudeToMapY(latitudeDeg)));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+#include "astronomy/MoonFromEarth.h"
+#include "catalog/Language.h"
+#include "earthview/MoonDiskControl.h"
+#include "geometry/EyepieceOrientation.h"
+
+class QAction;
+class QLabel;
+
+namespace kestrune {
+
+class ObserverPlaceDialog;
+class ObserverSettings;
+class ProgramInstant;
+
+// The window's entries, in its context menu and with their keys.
+struct FromEarthActions {
+  QAction* celestialNorthUp;  // C
+  QAction* zenithUp;          // Z
+  QAction* turned;            // T, turned half a circle
+  QAction* mirrored;          // M
+  QAction* grid;              // G
+  QAction* names;             // N
+  QAction* hourBack;          // Left
+  QAction* hourOn;            // Right
+  QAction* dayBack;           // Ctrl+Left
+  QAction* dayOn;             // Ctrl+Right
+  QAction* now;               // Home: follow the clock
+  QAction* chooseInstant;     // D: the dialog of a date and time
+  QAction* observer;          // O: the observer's place
+};
+
+// "Moon from Earth": the disk (earthview/MoonDiskControl.h) at the program's instant from the
+// observer's place, the pointer's place under it and a label that screen readers read. The
+// orientation (celestial north or the zenith up, turned, mirrored), the grid, the names and the
+// window's size and place are remembered in QSettings; a damaged value is taken as the default.
+// The Moon's picture is drawn again only when the instant, the place, the orientation or the
+// size changes; while the instant follows the clock that is once a minute.
+class MoonFromEarthWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The map (the 4000 x 2000 one) must outlive the window.
+  MoonFromEarthWindow(const QImage& map, ProgramInstant& instant, ObserverSettings& observer,
+                      Language language);
+
+  void SetLanguage(Language language);
+
+  EyepieceOrientation Orientation() const;
+  const MoonView& View() const { return view_; }
+  MoonDiskControl& Disk() const { return *disk_; }
+  QLabel& Caption() const { return *caption_; }
+  QLabel& Readout() const { return *readout_; }
+  const FromEarthActions& Actions() const { return actions_; }
+  // The observer's dialog, once opened; null before.
+  ObserverPlaceDialog* ObserverDialog() const { return observerDialog_; }
+
+ signals:
+  void PlaceClicked(const SelenographicPlace& place);
+  // The user asked for the dialog of a date and time, which the map's sunlight holds.
+  void InstantChoiceRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateActions();
+  void ApplyLanguage();
+  // Observes the Moon at the instant from the place and draws it as oriented.
+  void Refresh();
+  void ShowPointerPlace(const std::optional<SelenographicPlace>& place);
+  void RememberChoices() const;
+  void OpenObserverDialog();
+
+  ProgramInstant& instant_;
+  ObserverSettings& observer_;
+  Language language_;
+  MoonView view_;
+  MoonDiskControl* disk_;
+  QLabel* readout_;
+  QLabel* caption_;
+  FromEarthActions actions_{};
+  ObserverPlaceDialog* observerDialog_ = nullptr;
+  std::optional<SelenographicPlace> pointerPlace_;
+};
+
+}  // namespace kestrune
