@@ -48,7 +48,7 @@ void MoonFromEarthView::ShowMarks() {
 
 void MoonFromEarthView::ApplyLanguage() {
   const Language language = view_.InterfaceLanguage();
-  entry_->setText(Caption(language, "&Moon from Earth…", "&Księżyc z Ziemi…"));
+  entry_->setText(Caption(language, "Moon from &Earth…", "Księżyc z Zi&emi…"));
   if (window_ != nullptr) {
     window_->SetLanguage(language);
   }

@@ -64,8 +64,8 @@ MapZoom::MapZoom(MapView& view)
 
 void MapZoom::ApplyLanguage() {
   const Language language = view_.InterfaceLanguage();
-  actions_.zoomIn->setText(Caption(language, "Zoom &in", "Po&większ"));
-  actions_.zoomOut->setText(Caption(language, "Zoom &out", "Po&mniejsz"));
+  actions_.zoomIn->setText(Caption(language, "Zoom &in", "Pow&iększ"));
+  actions_.zoomOut->setText(Caption(language, "Zoom o&ut", "Po&mniejsz"));
 }
 
 void MapZoom::FollowMap() {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,19 @@ bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint) {
     }
   }
   return false;
+}
+
+// The letters that Alt with the menu open chooses entries by, one per entry that has one.
+QStringList MnemonicLetters(const QMenu& menu) {
+  QStringList letters;
+  for (const QAction* entry : menu.actions()) {
+    const QString text = QString(entry->text()).replace(QStringLiteral("&&"), QString());
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    if (mark >= 0 && mark + 1 < text.size()) {
+      letters.append(text.mid(mark + 1, 1).toLower());
+    }
+  }
+  return letters;
 }
 
 // The text of a menu entry without its mnemonic marks and the key named after a tab.
@@ -422,6 +436,10 @@ class SunlightTest : public QObject {
     QVERIFY(texts.size() == entries.size() && texts[nightsEntry].startsWith(entries[nightsEntry]));
     texts[nightsEntry] = entries[nightsEntry];
     QCOMPARE(texts, entries);
+    // Each entry has a letter of its own, so that one key press chooses it.
+    const QStringList letters = MnemonicLetters(*menu);
+    QCOMPARE(letters.size(), entries.size());
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     // The menu writes each entry's key beside it.
     const auto keyOf = [](const QAction* entry) {
       return entry->shortcut().toString(QKeySequence::NativeText);

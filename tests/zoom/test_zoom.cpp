@@ -304,7 +304,7 @@ class ZoomTest : public QObject {
     QCOMPARE(note.text(), QStringLiteral("1000 × 500"));
     QVERIFY(QTest::qWaitFor([&note] { return !note.isVisible(); }, 3000));
     window->ApplyLanguage(kestrune::Language::Polish);
-    QCOMPARE(actions.zoomIn->text(), QStringLiteral("Po&większ"));
+    QCOMPARE(actions.zoomIn->text(), QStringLiteral("Pow&iększ"));
     QCOMPARE(actions.zoomOut->text(), QStringLiteral("Po&mniejsz"));
   }
 };

@@ -16,10 +16,19 @@ import sys
 DEBIAN_PYTHON = "/usr/bin/python3"
 
 
+READ_ATTEMPTS = 3
+
+
 def accessibility_tree(application: str, env: dict) -> list:
-    output = subprocess.run([DEBIAN_PYTHON, __file__, application], check=True,
-                            capture_output=True, text=True, env=env).stdout
-    return json.loads(output)
+    # A walk can fail when the application adds or removes a window or a widget under it (a new
+    # window being built, a tooltip closing); the tree is then read again.
+    for attempt in range(READ_ATTEMPTS):
+        result = subprocess.run([DEBIAN_PYTHON, __file__, application], capture_output=True,
+                                text=True, env=env)
+        if result.returncode == 0:
+            return json.loads(result.stdout)
+    raise AssertionError(f"the accessibility tree of {application} could not be read "
+                         f"{READ_ATTEMPTS} times: {result.stderr.strip()}")
 
 
 def main() -> None:
