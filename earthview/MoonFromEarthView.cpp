@@ -25,6 +25,7 @@ MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
   connect(&view, &MapView::MarksChanged, this, &MoonFromEarthView::ShowMarks);
   connect(&view, &MapView::OverlayCleared, this, [this] {
     found_.reset();
+    foundFeature_.reset();
     ShowMarks();
   });
 }
@@ -35,6 +36,7 @@ MoonFromEarthView::~MoonFromEarthView() {
 
 void MoonFromEarthView::ShowFoundFeature(const IndexedFeature& feature) {
   found_ = SelenographicPlace{feature.latitudeDeg, feature.longitudeDeg};
+  foundFeature_.emplace(feature);
   ShowMarks();
 }
 
@@ -44,6 +46,7 @@ void MoonFromEarthView::ShowMarks() {
   }
   const MapMarks marks = view_.Marks();
   window_->Disk().SetMarks({marks.picked, marks.pointA, marks.pointB, found_});
+  window_->Actions().featureNights->setEnabled(foundFeature_.has_value());
 }
 
 void MoonFromEarthView::ApplyLanguage() {
@@ -66,6 +69,11 @@ void MoonFromEarthView::Open() {
             });
     connect(window_, &MoonFromEarthWindow::InstantChoiceRequested, this,
             &MoonFromEarthView::InstantChoiceRequested);
+    connect(window_, &MoonFromEarthWindow::FeatureNightsRequested, this, [this] {
+      if (foundFeature_) {
+        emit FeatureNightsWanted(*foundFeature_);
+      }
+    });
     // The map's memory goes with the window.
     connect(window_, &QObject::destroyed, this, [this] { map_ = QImage(); });
     ShowMarks();

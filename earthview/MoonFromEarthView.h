@@ -43,6 +43,8 @@ class MoonFromEarthView : public QObject {
   void FeatureClicked(const IndexedFeature& feature);
   // The window asks for the dialog of a date and time.
   void InstantChoiceRequested();
+  // The window asks when to observe the feature marked last.
+  void FeatureNightsWanted(const IndexedFeature& feature);
 
  private:
   void ApplyLanguage();
@@ -56,6 +58,7 @@ class MoonFromEarthView : public QObject {
   QAction* entry_;
   QImage map_;
   std::optional<SelenographicPlace> found_;
+  std::optional<IndexedFeature> foundFeature_;  // the feature of that mark
   QPointer<MoonFromEarthWindow> window_;
 };
 

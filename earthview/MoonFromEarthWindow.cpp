@@ -155,6 +155,10 @@ void MoonFromEarthWindow::CreateActions() {
           &MoonFromEarthWindow::InstantChoiceRequested);
   actions_.observer = NewAction(this, QKeySequence(Qt::Key_O), false);
   connect(actions_.observer, &QAction::triggered, this, &MoonFromEarthWindow::OpenObserverDialog);
+  actions_.featureNights = NewAction(this, QKeySequence(Qt::Key_W), false);
+  actions_.featureNights->setEnabled(false);
+  connect(actions_.featureNights, &QAction::triggered, this,
+          &MoonFromEarthWindow::FeatureNightsRequested);
 }
 
 void MoonFromEarthWindow::SetLanguage(Language language) {
@@ -173,7 +177,7 @@ void MoonFromEarthWindow::ApplyLanguage() {
   actions_.mirrored->setText(
       kestrune::Caption(l, "&Mirrored (star diagonal)", "&Lustrzany (kątówka)"));
   actions_.grid->setText(kestrune::Caption(l, "10° &grid", "&Siatka 10°"));
-  actions_.names->setText(kestrune::Caption(l, "&Names", "&Nazwy"));
+  actions_.names->setText(kestrune::Caption(l, "N&ames", "&Nazwy"));
   actions_.hourBack->setText(kestrune::Caption(l, "An hour earlier", "Godzinę wcześniej"));
   actions_.hourOn->setText(kestrune::Caption(l, "An hour later", "Godzinę później"));
   actions_.dayBack->setText(kestrune::Caption(l, "A day earlier", "Dzień wcześniej"));
@@ -181,6 +185,8 @@ void MoonFromEarthWindow::ApplyLanguage() {
   actions_.now->setText(kestrune::Caption(l, "No&w", "&Teraz"));
   actions_.chooseInstant->setText(kestrune::Caption(l, "&Date and time…", "&Data i godzina…"));
   actions_.observer->setText(kestrune::Caption(l, "Observer's &place…", "&Miejsce obserwatora…"));
+  actions_.featureNights->setText(kestrune::Caption(l, "When to &observe the marked feature…",
+                                                    "Kiedy o&bserwować zaznaczony obiekt…"));
   disk_->SetLanguage(l);
   ShowPointerPlace(pointerPlace_);
 }

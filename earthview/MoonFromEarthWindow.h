@@ -33,6 +33,7 @@ struct FromEarthActions {
   QAction* now;               // Home: follow the clock
   QAction* chooseInstant;     // D: the dialog of a date and time
   QAction* observer;          // O: the observer's place
+  QAction* featureNights;     // W: when to observe the feature marked last, once there is one
 };
 
 // "Moon from Earth": the disk (earthview/MoonDiskControl.h) at the program's instant from the
@@ -64,6 +65,8 @@ class MoonFromEarthWindow : public QWidget {
   void PlaceClicked(const SelenographicPlace& place);
   // The user asked for the dialog of a date and time, which the map's sunlight holds.
   void InstantChoiceRequested();
+  // The user asked when to observe the feature marked last.
+  void FeatureNightsRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -110,6 +110,8 @@ void MapFeatures::WirePlanning(MapView& view) {
                    [light, instant] { light->SetInstant(instant->Current()); });
   QObject::connect(finding_, &FeatureFinding::FeatureMarked, planning,
                    &ObservingPlanning::SetLastFound);
+  QObject::connect(fromEarth_, &MoonFromEarthView::FeatureNightsWanted, planning,
+                   &ObservingPlanning::OpenFeatureNights);
   ObserverSettings* observer = observer_;
   const auto showPlace = [planning, observer] {
     planning->SetObserver(observer->Place().Surface());

@@ -31,6 +31,8 @@
 #include "instant/ProgramInstant.h"
 #include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
+#include "planning/FeatureNightsWindow.h"
+#include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
 #include "support/MapFeaturesFixture.h"
@@ -354,6 +356,23 @@ class MoonFromEarthViewTest : public QObject {
 
     form->Controls().Button2->click();
     QVERIFY(!disk.Marks().picked && !disk.Marks().pointA && !disk.Marks().found);
+  }
+
+  // "When to observe the marked feature…" waits for a mark, then opens the planning window for
+  // the feature marked last.
+  void whenToObserveTheMarkedFeature() {
+    const WindowWithFeatures form;
+    MoonFromEarthWindow& window = OpenWindow(form);
+    QAction* entry = window.Actions().featureNights;
+    QVERIFY(!entry->isEnabled());
+    form.features.Finding().CentreAndMark(FeatureNamed("Plato"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    const kestrune::FeatureNightsWindow* nights = form.features.Planning().NightsWindow();
+    QVERIFY(nights != nullptr && nights->isVisible());
+    QVERIFY(nights->windowTitle().contains(QStringLiteral("Plato")));
+    form->Controls().Button2->click();
+    QVERIFY(!entry->isEnabled());
   }
 
   // The orientation and the drawings are there again when the window opens again; a damaged
