@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "controls/Captions.h"
+#include "controls/PictureControl.h"
 #include "earthview/MoonDiskControl.h"
 #include "earthview/MoonFromEarthWindow.h"
 #include "mapview/MapView.h"
@@ -60,7 +61,13 @@ void MoonFromEarthView::ApplyLanguage() {
 void MoonFromEarthView::Open() {
   if (window_ == nullptr) {
     if (map_.isNull()) {
-      map_ = DecodeEmbeddedMap(EmbeddedMapFile(kEmbeddedMap4000x2000), kMap4000x2000).image;
+      // The main window's map, when it is the 4000 x 2000 one, is shared rather than decoded
+      // again: 32 MB less while the window is open.
+      const QImage& shown = view_.MapPicture().Picture();
+      map_ = shown.size() == QSize(kMap4000x2000.MapWidth, kMap4000x2000.MapHeight) &&
+                     shown.format() == QImage::Format_RGB32
+                 ? shown
+                 : DecodeEmbeddedMap(EmbeddedMapFile(kEmbeddedMap4000x2000), kMap4000x2000).image;
     }
     window_ = new MoonFromEarthWindow(map_, instant_, observer_, view_.InterfaceLanguage());
     connect(window_, &MoonFromEarthWindow::PlaceClicked, this,
