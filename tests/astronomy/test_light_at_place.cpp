@@ -10,12 +10,12 @@
 #include <numbers>
 #include <optional>
 
+#include "astronomy/IndependentLocalSky.h"
 #include "astronomy/LightAtPlace.h"
 #include "astronomy/SubsolarPoint.h"
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr std::int64_t kMinuteSeconds = 60;
 constexpr std::int64_t kDaySeconds = 86400;
 // The scan's minute plus the search's 30-second bracket.
@@ -23,36 +23,6 @@ constexpr std::int64_t kCrossingToleranceSeconds = 90;
 // 2027-11-07T00:00:00Z, within a day of the Sun's southernmost selenographic latitude (-1.55):
 // it stays south of the equator for about 80 days either side.
 constexpr std::int64_t kSunFarSouth = 1825545600;
-
-using Vector = std::array<double, 3>;
-
-Vector UnitVector(double latitudeDeg, double longitudeDeg) {
-  const double latitude = latitudeDeg * kRadPerDeg;
-  const double longitude = longitudeDeg * kRadPerDeg;
-  return {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-          std::sin(latitude)};
-}
-
-double Dot(const Vector& a, const Vector& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-// The Sun's direction in the place's east and north, from the tangent plane's unit vectors (at a
-// pole, "north" is the direction away from the place's meridian at the north pole and along it
-// at the south pole, the limits along the meridian).
-kestrune::SunInLocalSky VectorOracle(double latitudeDeg, double longitudeDeg, double sunLatDeg,
-                                     double sunLonDeg) {
-  const Vector sun = UnitVector(sunLatDeg, sunLonDeg);
-  const Vector normal = UnitVector(latitudeDeg, longitudeDeg);
-  const double latitude = latitudeDeg * kRadPerDeg;
-  const double longitude = longitudeDeg * kRadPerDeg;
-  const Vector east{-std::sin(longitude), std::cos(longitude), 0.0};
-  const Vector north{-std::sin(latitude) * std::cos(longitude),
-                     -std::sin(latitude) * std::sin(longitude), std::cos(latitude)};
-  const double zenithAngleDeg = std::acos(std::clamp(Dot(normal, sun), -1.0, 1.0)) / kRadPerDeg;
-  const double azimuthDeg = std::atan2(Dot(sun, east), Dot(sun, north)) / kRadPerDeg;
-  return {90.0 - zenithAngleDeg, azimuthDeg < 0.0 ? azimuthDeg + 360.0 : azimuthDeg};
-}
 
 struct Crossings {
   std::optional<std::int64_t> sunrise;
@@ -132,8 +102,8 @@ class LightAtPlaceTest : public QObject {
     QFETCH(double, azimuth);
     const kestrune::SubsolarPoint sun(sunLatitude, sunLongitude);
     const kestrune::SunInLocalSky sky = kestrune::SunOverPlace(latitude, longitude, sun);
-    const kestrune::SunInLocalSky oracle =
-        VectorOracle(latitude, longitude, sunLatitude, sunLongitude);
+    const independent::LocalSky oracle =
+        independent::SunInLocalSky(latitude, longitude, sunLatitude, sunLongitude);
     const QByteArray computed = "altitude " + QByteArray::number(sky.altitudeDeg, 'f', 6) +
                                 ", azimuth " + QByteArray::number(sky.azimuthDeg, 'f', 6) +
                                 "; oracle " + QByteArray::number(oracle.altitudeDeg, 'f', 6) +

@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "astronomy/IndependentLocalSky.h"
 #include "astronomy/IndependentSubsolarPoint.h"
 #include "astronomy/TimeScales.h"
 #include "placelight/PlaceLightText.h"
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr std::int64_t kHourSeconds = 3600;
 // Far shorter than the half lunar day between a sunrise and a sunset away from the poles.
 constexpr std::int64_t kSearchStepSeconds = 6 * kHourSeconds;
@@ -35,43 +35,17 @@ constexpr std::int64_t kSummer = 1815566400;
 // stays south of the equator for about 80 days either side, so the poles keep their light.
 constexpr std::int64_t kSunFarSouth = 1825545600;
 
-using Vector = std::array<double, 3>;
-
-Vector UnitVector(double latitudeDeg, double longitudeDeg) {
-  const double latitude = latitudeDeg * kRadPerDeg;
-  const double longitude = longitudeDeg * kRadPerDeg;
-  return {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-          std::sin(latitude)};
-}
-
-double Dot(const Vector& a, const Vector& b) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 independent::SelenographicDirection IndependentSun(std::int64_t unixSeconds) {
   const double julianDayUtc = static_cast<double>(unixSeconds) / 86400.0 + 2440587.5;
   return independent::SubsolarPoint(ln_get_jde(julianDayUtc));
 }
 
-struct Sky {
-  double altitudeDeg;
-  double azimuthDeg;
-};
-
-// The Sun's direction in the place's east, north and up. At a pole "north" is the limit along the
-// place's meridian: away from it at the north pole, along it at the south pole.
-Sky IndependentSky(double latitudeDeg, double longitudeDeg, std::int64_t unixSeconds) {
+// The Sun in the place's sky at the instant, from the independent subsolar point.
+independent::LocalSky IndependentSky(double latitudeDeg, double longitudeDeg,
+                                     std::int64_t unixSeconds) {
   const independent::SelenographicDirection subsolar = IndependentSun(unixSeconds);
-  const Vector sun = UnitVector(subsolar.latitudeDeg, subsolar.longitudeDeg);
-  const double latitude = latitudeDeg * kRadPerDeg;
-  const double longitude = longitudeDeg * kRadPerDeg;
-  const Vector up = UnitVector(latitudeDeg, longitudeDeg);
-  const Vector east{-std::sin(longitude), std::cos(longitude), 0.0};
-  const Vector north{-std::sin(latitude) * std::cos(longitude),
-                     -std::sin(latitude) * std::sin(longitude), std::cos(latitude)};
-  const double azimuthDeg = std::atan2(Dot(sun, east), Dot(sun, north)) / kRadPerDeg;
-  return {std::asin(std::clamp(Dot(sun, up), -1.0, 1.0)) / kRadPerDeg,
-          azimuthDeg < 0.0 ? azimuthDeg + 360.0 : azimuthDeg};
+  return independent::SunInLocalSky(latitudeDeg, longitudeDeg, subsolar.latitudeDeg,
+                                    subsolar.longitudeDeg);
 }
 
 // The first crossing of the horizon upwards (rising) or downwards after `from`, within the
@@ -222,7 +196,7 @@ class PlaceLightTextTest : public QObject {
                                polish ? kestrune::Language::Polish : kestrune::Language::English);
     QCOMPARE(light.OneLine(), light.sky + QStringLiteral(" · ") + light.coming);
 
-    const Sky sky = IndependentSky(latitude, mapLongitude, instant);
+    const independent::LocalSky sky = IndependentSky(latitude, mapLongitude, instant);
     const bool night = sky.altitudeDeg < 0.0;
     if (night) {
       QCOMPARE(light.sky, QString::fromUtf8(words.night));

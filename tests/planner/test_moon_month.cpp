@@ -14,6 +14,7 @@
 #include "astronomy/IndependentMoon.h"
 #include "astronomy/TimeScales.h"
 #include "planner/MoonMonth.h"
+#include "support/ZoneInForce.h"
 
 namespace {
 
@@ -26,33 +27,6 @@ constexpr std::int64_t kDaySeconds = 86400;
 constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr const char* kNewfoundland = "NST3:30NDT,M3.2.0,M11.1.0";
 constexpr const char* kUtc = "UTC0";
-
-class ZoneInForce {
- public:
-  explicit ZoneInForce(const char* zone) {
-    const char* before = std::getenv("TZ");
-    hadZone_ = before != nullptr;
-    if (hadZone_) {
-      before_ = before;
-    }
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~ZoneInForce() {
-    if (hadZone_) {
-      qputenv("TZ", before_);
-    } else {
-      qunsetenv("TZ");
-    }
-    tzset();
-  }
-  ZoneInForce(const ZoneInForce&) = delete;
-  ZoneInForce& operator=(const ZoneInForce&) = delete;
-
- private:
-  bool hadZone_ = false;
-  QByteArray before_;
-};
 
 kestrune::GeodeticPlace PlaceAt(double latitudeDeg, double longitudeDeg) {
   return std::get<kestrune::GeodeticPlace>(

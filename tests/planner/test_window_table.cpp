@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "planner/WindowTable.h"
+#include "support/ZoneInForce.h"
 
 using kestrune::FeatureLight;
 using kestrune::ObservingWindow;
@@ -29,32 +30,6 @@ constexpr const char* kIndia = "IST-5:30";
 constexpr std::int64_t kCentralEuropeSummer = 1806195600;
 constexpr std::int64_t kNewfoundlandSummer = 1805002200;
 constexpr std::int64_t kSouthAustraliaWinter = 1806769800;
-
-class ZoneInForce {
- public:
-  explicit ZoneInForce(const char* zone) {
-    const char* before = std::getenv("TZ");
-    hadZone_ = before != nullptr;
-    if (hadZone_) {
-      before_ = before;
-    }
-    qputenv("TZ", zone);
-  }
-  ~ZoneInForce() {
-    if (hadZone_) {
-      qputenv("TZ", before_);
-    } else {
-      qunsetenv("TZ");
-    }
-    tzset();
-  }
-  ZoneInForce(const ZoneInForce&) = delete;
-  ZoneInForce& operator=(const ZoneInForce&) = delete;
-
- private:
-  bool hadZone_ = false;
-  QByteArray before_;
-};
 
 }  // namespace
 
