@@ -5,16 +5,11 @@
 #include <QLabel>
 
 #include "controls/Captions.h"
+#include "controls/MapLabel.h"
 #include "mapview/MapView.h"
 #include "placelight/PlaceLightText.h"
 
 namespace kestrune {
-
-namespace {
-
-const QMargins kLabelMarginsPx(3, 1, 3, 1);
-
-}  // namespace
 
 PlaceLight::PlaceLight(MapView& view)
     : QObject(&view),
@@ -22,18 +17,9 @@ PlaceLight::PlaceLight(MapView& view)
       unixSecondsUtc_(QDateTime::currentSecsSinceEpoch()),
       label_(new QLabel(&view.Panel())) {
   label_->setObjectName(QStringLiteral("PickedPointLightLabel"));
-  // White on black, as the readout beside the pointer, which passes over it.
-  QPalette whiteOnBlack = label_->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    whiteOnBlack.setColor(group, QPalette::Window, Qt::black);
-    whiteOnBlack.setColor(group, QPalette::WindowText, Qt::white);
-  }
-  label_->setPalette(whiteOnBlack);
-  label_->setAutoFillBackground(true);
-  label_->setContentsMargins(kLabelMarginsPx);
+  StyleAsMapLabel(*label_);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
   view.PutUnderReadout(*label_);
   label_->hide();
 

@@ -10,6 +10,7 @@
 #include "astronomy/TimeScales.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
+#include "controls/MapLabel.h"
 #include "mapview/MapView.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
@@ -26,7 +27,6 @@ constexpr qint64 kMillisecondsPerMinute = 60'000;
 // interval to whole seconds and fires on a whole second of its own clock, up to a second early or
 // late: so it always comes after the minute has turned, at most 3 s after.
 constexpr qint64 kWakeAfterMinuteMs = 2'000;
-const QMargins kLabelMarginsPx(3, 1, 3, 1);
 
 }  // namespace
 
@@ -42,16 +42,7 @@ Sunlight::Sunlight(MapView& view)
   view.PutUnderOverlay(*shadedMap_);
 
   label_->setObjectName(QStringLiteral("SunlightLabel"));
-  // White on black, as the readout beside the pointer, which passes over it.
-  QPalette whiteOnBlack = label_->palette();
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    whiteOnBlack.setColor(group, QPalette::Window, Qt::black);
-    whiteOnBlack.setColor(group, QPalette::WindowText, Qt::white);
-  }
-  label_->setPalette(whiteOnBlack);
-  label_->setAutoFillBackground(true);
-  label_->setContentsMargins(kLabelMarginsPx);
-  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  StyleAsMapLabel(*label_);
   view.PutUnderReadout(*label_);
   label_->hide();
 

@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -24,6 +27,7 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -32,6 +36,8 @@
 #include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "mapview/MapView.h"
+#include "observer/ObserverPlaceDialog.h"
+#include "observer/ObserverSettings.h"
 #include "planning/BackgroundRun.h"
 #include "planning/FeatureNightsWindow.h"
 #include "planning/MoonMonthWindow.h"
@@ -613,6 +619,36 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(wanted.count(), 2);
     planning.NightsWindow()->close();
     planning.MonthWindow()->close();
+  }
+
+  // In the program, a planning window without a place opens the observer's dialog over it; the
+  // place chosen there reaches the planning, which then plans.
+  void placeDialogFromAPlanningWindow() {
+    const WindowWithFeatures window;
+    kestrune::ObservingPlanning& planning = window.features.Planning();
+    QVERIFY(window.features.Observer().Place().IsEarthCentre());
+    planning.Actions().moonMonth->trigger();
+    kestrune::MoonMonthWindow* month = planning.MonthWindow();
+    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
+    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
+    auto* dialog =
+        QApplication::activeModalWidget() != nullptr
+            ? qobject_cast<kestrune::ObserverPlaceDialog*>(QApplication::activeModalWidget())
+            : nullptr;
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QVERIFY(dialog->EarthCentre()->isChecked());
+    dialog->EarthCentre()->setChecked(false);
+    dialog->Latitude()->setText(QStringLiteral("50.06"));
+    dialog->Longitude()->setText(QStringLiteral("19.94"));
+    dialog->Height()->setText(QStringLiteral("220"));
+    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    const std::optional<kestrune::GeodeticPlace> place =
+        window.features.Observer().Place().Surface();
+    QVERIFY(place && std::abs(place->LatitudeDeg() - 50.06) < 1e-9);
+    QTRY_VERIFY(!month->PlaceButton().isVisible());
+    QTRY_COMPARE(month->Table().rowCount(), 30);
+    month->close();
   }
 };
 
