@@ -19,7 +19,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr QSize kStartSizePx(900, 520);
+constexpr QSize kStartSizePx(1080, 560);
 
 }  // namespace
 
