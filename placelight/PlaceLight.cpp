@@ -23,13 +23,16 @@ PlaceLight::PlaceLight(MapView& view)
   view.PutUnderReadout(*label_);
   label_->hide();
 
-  connect(&view, &MapView::PickedPointChanged, this, &PlaceLight::ShowPickedPointLight);
+  // Every pick, and every clear of the overlay, changes the marks once the picked place is known.
   connect(&view, &MapView::MarksChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::LanguageChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::PanelResized, this, &PlaceLight::PlaceLabel);
 }
 
 void PlaceLight::SetInstant(std::int64_t unixSecondsUtc) {
+  if (unixSecondsUtc == unixSecondsUtc_) {
+    return;
+  }
   unixSecondsUtc_ = unixSecondsUtc;
   ShowPickedPointLight();
 }
