@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "controls/ClickEvents.h"
 
@@ -12,9 +13,28 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureControl::SetPicture(const QImage& picture) {
+  SetPartlyDecodedPicture(picture, 0, picture.height(), {});
+}
+
+void PictureControl::SetPartlyDecodedPicture(const QImage& picture, int fromRow, int toRow,
+                                             std::function<void()> finish) {
   picture_ = picture;
+  decodedFromRow_ = fromRow;
+  decodedToRow_ = toRow;
+  finish_ = std::move(finish);
   setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
   update();
+}
+
+const QImage& PictureControl::Picture() const {
+  Finish();
+  return picture_;
+}
+
+void PictureControl::Finish() const {
+  if (finish_) {
+    std::exchange(finish_, {})();
+  }
 }
 
 void PictureControl::paintEvent(QPaintEvent* event) {
@@ -22,6 +42,9 @@ void PictureControl::paintEvent(QPaintEvent* event) {
     return;
   }
   const QRect area = event->rect().intersected(picture_.rect());
+  if (area.top() < decodedFromRow_ || area.bottom() >= decodedToRow_) {
+    Finish();
+  }
   QPainter painter(this);
   painter.drawImage(area, picture_, area);
 }

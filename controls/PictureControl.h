@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace kestrune {
 
@@ -16,7 +17,11 @@ class PictureControl : public QWidget {
   // The control keeps its own copy of the picture (Qt shares the pixels until either side
   // changes them). An opaque picture lets the toolkit skip painting what lies beneath.
   void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  // A picture still being decoded, of which only the rows [fromRow, toRow) can be read yet;
+  // `finish` returns when the others can. A paint beyond those rows, and Picture(), call it first.
+  void SetPartlyDecodedPicture(const QImage& picture, int fromRow, int toRow,
+                               std::function<void()> finish);
+  const QImage& Picture() const;
 
  signals:
   void Click();
@@ -25,7 +30,12 @@ class PictureControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Finish() const;
+
   QImage picture_;
+  int decodedFromRow_ = 0;
+  int decodedToRow_ = 0;
+  mutable std::function<void()> finish_;  // until the picture is whole
 };
 
 }  // namespace kestrune

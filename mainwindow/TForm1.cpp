@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "controls/FatalError.h"
@@ -27,8 +28,6 @@
 namespace kestrune {
 
 namespace {
-
-constexpr QPoint kInitialView{1000, 200};  // map pixel at the panel's top-left corner at start
 
 QSize MapSizeOf(const MapFrame& map) {
   return {map.MapWidth, map.MapHeight};
@@ -118,7 +117,18 @@ void TForm1::EnableControls() {
 }
 
 void TForm1::ShowMapOf(const MapHolder& holder) {
-  controls_.Image1->SetPicture(DecodedOrEnd(DecodeEmbeddedMap(holder.Jpeg(), holder.MapSize())));
+  PartlyDecodedMap map = DecodeEmbeddedMapInPart(holder.Jpeg(), holder.MapSize());
+  const QImage picture = DecodedOrEnd(std::move(map.decoded));
+  std::function<void()> finish;
+  if (map.rest) {
+    finish = [rest = std::move(map.rest)] {
+      if (const QString why = rest(); !why.isEmpty()) {
+        EndWithFatalError(why);
+      }
+    };
+  }
+  controls_.Image1->SetPartlyDecodedPicture(picture, map.decodedRows.fromPx, map.decodedRows.toPx,
+                                            std::move(finish));
   map_ = holder.MapSize();
   emit view_->MapChanged();
 }

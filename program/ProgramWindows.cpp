@@ -6,6 +6,8 @@
 #include "earthview/MoonFromEarthView.h"
 #include "instant/ProgramInstant.h"
 #include "observer/ObserverSettings.h"
+#include "resources/MapDecoding.h"
+#include "startup/WindowBufferPrefault.h"
 
 namespace kestrune {
 
@@ -27,10 +29,12 @@ ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(ma
     features_.Instant().Fix(*request.fromEarthUnixSecondsUtc);
   }
   openFromEarth_ = request.fromEarth;
+  new WindowBufferPrefault(main_);  // the window owns it
   main_.showMaximized();
   // The whole window is painted in one pass, the map with it or (in sunlight) its shaded copy
   // over it: the main window's own first paint stands for the first frame.
   AfterFirstPaint(main_, [this] {
+    StartDecodingRestOfFirstMap();
     OpenDialog();
     SetApplicationIcon();
   });

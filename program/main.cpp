@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "controls/ApplicationSetup.h"
+#include "mainwindow/layout/WindowLimits.h"
 #include "program/CommandLine.h"
 #include "program/ProgramWindows.h"
 #include "resources/EmbeddedMaps.h"
@@ -15,6 +16,13 @@
 namespace {
 
 constexpr int kRefusedCommandLineStatus = 2;
+
+// The map rows that the start view of a maximized window shows on screens up to 1200 pixels
+// high, which the first frame waits for; the others are decoded after it.
+constexpr int kTallestScreenForFirstRowsPx = 1200;
+constexpr kestrune::PictureRows kStartViewRows{
+    kestrune::kInitialView.y(), kestrune::kInitialView.y() + kTallestScreenForFirstRowsPx -
+                                    kestrune::kWindowHeightBesidePanelPx};
 
 QStringList Arguments(int argc, char* argv[]) {
   QStringList arguments;
@@ -72,7 +80,8 @@ int main(int argc, char* argv[]) {
   if (const int status = PrintTable(request); status >= 0) {
     return status;
   }
-  kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000));
+  kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
+                                  kStartViewRows);
   QApplication application(argc, argv);
   kestrune::SetUpApplication();
   kestrune::ProgramWindows windows(request);

@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 
 #include "geometry/MapFrame.h"
-#include "resources/JpegDecoder.h"
+#include "resources/MapDecoding.h"
 
 namespace kestrune {
 
@@ -21,9 +21,13 @@ inline constexpr EmbeddedMap kEmbeddedMap4000x2000{kMap4000x2000, ":/maps/moon-4
 // The embedded file of a map; empty when it is missing.
 QByteArrayView EmbeddedMapFile(const EmbeddedMap& map);
 
-// Decodes a map's file into a picture of the map's size, using the start-up prefetch when it
-// holds these bytes. On failure the picture is null and the error says, for a person, which map
-// cannot be shown and why: missing, damaged, of another size, or no memory for its pixels.
+// Decodes a map's file into a picture of the map's size, using the start-up decoding when it
+// holds these bytes (and then perhaps in part, see PartlyDecodedMap). On failure the picture is
+// null and the error (or the rest's) says, for a person, which map cannot be shown and why:
+// missing, damaged, of another size, or no memory for its pixels.
+PartlyDecodedMap DecodeEmbeddedMapInPart(QByteArrayView jpeg, const MapFrame& frame);
+
+// The same, whole.
 DecodedPicture DecodeEmbeddedMap(QByteArrayView jpeg, const MapFrame& frame);
 
 }  // namespace kestrune

@@ -70,17 +70,33 @@ QSize PictureSize(QByteArrayView jpeg, QString* error) {
 
 }  // namespace
 
+DecodedPicture BlankPicture(QSize size) {
+  QImage image = NewZeroedImage(size, QImage::Format_RGB32);
+  if (image.isNull()) {
+    return {QImage(),
+            QStringLiteral("no memory for a %1 x %2 picture").arg(size.width()).arg(size.height())};
+  }
+  return {std::move(image), {}};
+}
+
+QString DecodeJpegRowsInto(QByteArrayView jpeg, const JpegStripLayout& layout, int firstBlockRow,
+                           int endBlockRow, uchar* pictureBits, qsizetype bytesPerLine) {
+  const QByteArray stripFile = JpegStrip(jpeg, layout, firstBlockRow, endBlockRow);
+  return DecodeInto(stripFile, pictureBits + firstBlockRow * kBlockRowPx * bytesPerLine,
+                    bytesPerLine);
+}
+
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
   QString error;
   const QSize size = PictureSize(jpeg, &error);
   if (size.isEmpty()) {
     return {QImage(), error.isEmpty() ? QStringLiteral("an empty picture") : error};
   }
-  QImage image = NewZeroedImage(size, QImage::Format_RGB32);
-  if (image.isNull()) {
-    return {QImage(),
-            QStringLiteral("no memory for a %1 x %2 picture").arg(size.width()).arg(size.height())};
+  DecodedPicture blank = BlankPicture(size);
+  if (blank.image.isNull()) {
+    return blank;
   }
+  QImage image = std::move(blank.image);
   const std::optional<JpegStripLayout> layout =
       decoders > 1 ? ReadJpegStripLayout(jpeg) : std::nullopt;
   if (!layout) {
@@ -96,10 +112,8 @@ DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
   const qsizetype bytesPerLine = image.bytesPerLine();
   const auto decodeStrip = [&](int strip) {
     const auto index = static_cast<std::size_t>(strip);
-    const int firstRow = starts[index];
     const int endRow = index + 1 < starts.size() ? starts[index + 1] : layout->blockRows;
-    const QByteArray stripFile = JpegStrip(jpeg, *layout, firstRow, endRow);
-    errors[index] = DecodeInto(stripFile, bits + firstRow * 8 * bytesPerLine, bytesPerLine);
+    errors[index] = DecodeJpegRowsInto(jpeg, *layout, starts[index], endRow, bits, bytesPerLine);
   };
   RunSideBySide(static_cast<int>(starts.size()), decodeStrip);
   for (const QString& stripError : errors) {

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "resources/JpegStrips.h"
+
 namespace kestrune {
 
 // A decoded picture, or why there is none.
@@ -20,5 +22,15 @@ struct DecodedPicture {
 // their rows of the picture; the pixels are exactly those of decoding it whole. Other files are
 // decoded whole.
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders = 1);
+
+// A black 32-bit RGB picture of `size` to decode into, or why there is none.
+DecodedPicture BlankPicture(QSize size);
+
+// Decodes the block rows [firstBlockRow, endBlockRow) of a file that can be cut into strips
+// (`layout` is its layout; firstBlockRow a multiple of 8) into the same rows of `picture`, a
+// 32-bit RGB picture of the file's size. Gives why it could not, or nothing. Only those rows of
+// the picture are written, so other threads may decode other rows into it at the same time.
+QString DecodeJpegRowsInto(QByteArrayView jpeg, const JpegStripLayout& layout, int firstBlockRow,
+                           int endBlockRow, uchar* pictureBits, qsizetype bytesPerLine);
 
 }  // namespace kestrune

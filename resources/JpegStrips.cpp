@@ -14,7 +14,6 @@ constexpr unsigned char kRestartInterval = 0xDD;
 constexpr unsigned char kStartOfScan = 0xDA;
 constexpr unsigned char kFirstRestart = 0xD0;
 constexpr unsigned char kLastRestart = 0xD7;
-constexpr int kBlockPx = 8;
 constexpr int kRestartCycle = 8;  // RST0 to RST7
 
 unsigned Byte(QByteArrayView data, qsizetype at) {
@@ -66,8 +65,8 @@ std::optional<JpegStripLayout> ReadJpegStripLayout(QByteArrayView jpeg) {
     }
     at += 2 + length;
   }
-  const int blocksPerRow = (layout.widthPx + kBlockPx - 1) / kBlockPx;
-  layout.blockRows = (layout.heightPx + kBlockPx - 1) / kBlockPx;
+  const int blocksPerRow = (layout.widthPx + kBlockRowPx - 1) / kBlockRowPx;
+  layout.blockRows = (layout.heightPx + kBlockRowPx - 1) / kBlockRowPx;
   if (!unsubsampledBaseline || layout.widthPx == 0 || restartInterval != blocksPerRow) {
     return std::nullopt;
   }
@@ -112,6 +111,14 @@ std::vector<int> StripStarts(const JpegStripLayout& layout, int decoders) {
   return starts;
 }
 
+BlockRows StripAround(const JpegStripLayout& layout, int fromPx, int toPx) {
+  const int firstHolding = std::clamp(fromPx, 0, layout.heightPx) / kBlockRowPx;
+  const int endHolding = (std::clamp(toPx, 0, layout.heightPx) + kBlockRowPx - 1) / kBlockRowPx;
+  const int first = firstHolding - firstHolding % kRestartCycle;
+  const int end = (endHolding + kRestartCycle - 1) / kRestartCycle * kRestartCycle;
+  return {first, std::clamp(end, first, layout.blockRows)};
+}
+
 QByteArray JpegStrip(QByteArrayView jpeg, const JpegStripLayout& layout, int firstRow, int endRow) {
   const qsizetype dataFrom =
       firstRow == 0 ? layout.scanDataAt
@@ -119,7 +126,7 @@ QByteArray JpegStrip(QByteArrayView jpeg, const JpegStripLayout& layout, int fir
   const qsizetype dataTo = endRow == layout.blockRows
                                ? layout.endOfImageAt
                                : layout.restartMarkersAt[static_cast<std::size_t>(endRow - 1)];
-  const int heightPx = std::min(endRow * kBlockPx, layout.heightPx) - firstRow * kBlockPx;
+  const int heightPx = std::min(endRow * kBlockRowPx, layout.heightPx) - firstRow * kBlockRowPx;
   QByteArray strip;
   strip.reserve(layout.scanDataAt + (dataTo - dataFrom) + 2);
   strip.append(jpeg.first(layout.scanDataAt));

@@ -15,7 +15,8 @@ inline constexpr QSize kSmallestWindowSize{730, 560};
 // bar, the gaps and the title bar this much of its height.
 inline constexpr int kWindowWidthBesidePanelPx = 230;
 inline constexpr int kWindowHeightBesidePanelPx = 60;
-inline constexpr QPoint kPanelOrigin{197, 2};  // in the window's client area; never moves
+inline constexpr QPoint kPanelOrigin{197, 2};     // in the window's client area; never moves
+inline constexpr QPoint kInitialView{1000, 200};  // map pixel at the panel's top-left at start
 inline constexpr int kScrollBarThicknessPx = 17;
 inline constexpr int kScrollBarGapPx = 3;  // between the panel and each scroll bar
 

@@ -27,18 +27,25 @@ class MapWindowTest(KestruneWindowTest):
                                   f"the window's outer size should be {expected}, "
                                   f"it is {self.session.outer_size()}")
 
-    def assert_gray_right_of_the_panel(self, panel_size):
+    def assert_window_gray_at(self, client_point, where):
         shot = self.session.screenshot()
-        at = self.client_to_screen(*panel_to_client((panel_size[0], panel_size[1] // 2)))
+        at = self.client_to_screen(*client_point)
         if shot.rgb(*at) != WINDOW_GRAY:
-            self.fail_with_screen(shot, f"the window's gray should start right of a panel "
-                                  f"{panel_size[0]} wide, the screen shows {shot.rgb(*at)}")
+            self.fail_with_screen(shot, f"the window's gray should show {where}, "
+                                  f"the screen shows {shot.rgb(*at)}")
+
+    def assert_gray_right_of_the_panel(self, panel_size):
+        self.assert_window_gray_at(panel_to_client((panel_size[0], panel_size[1] // 2)),
+                                   f"right of a panel {panel_size[0]} wide")
 
     def test_opens_maximized_with_the_view_at_pixel_1000_200(self):
         self.assertIn("MAXIMIZED_HORZ", self.session.window_states())
         self.assertEqual(self.session.outer_size(), SCREEN_SIZE,
                          "a maximized window should fill the screen, frame included")
         self.assert_gray_right_of_the_panel(MAXIMIZED_PANEL)
+        # Beyond the restored window's size: the whole maximized window is painted.
+        self.assert_window_gray_at((100, MAXIMIZED_PANEL[1] - 20),
+                                   "below the control column, at the bottom of the window")
 
     def test_restored_window_stands_centred_on_the_screen(self):
         self.session.unmaximize()

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QTest>
+#include <cstring>
+#include <optional>
 
 #include "geometry/MapFrame.h"
 #include "resources/EmbeddedMaps.h"
@@ -220,16 +222,86 @@ class JpegDecoderTest : public QObject {
     QCOMPARE(whole.image.size(), QSize(1000, 500));
   }
 
-  // The first map decoded in the background while the program starts is the same picture, handed
-  // out once; other maps and later requests are decoded when asked for.
-  void firstMapDecodedInTheBackground() {
+  // The first map decoded in the background while the program starts: the rows of the start view
+  // (widened to multiples of 64 rows, where the file can be cut), then the others, after the first
+  // frame or when first needed; the same pixels as decoding it whole, handed out once. Other maps
+  // and later requests are decoded whole when asked for.
+  void firstMapDecodedInTwoParts_data() {
+    QTest::addColumn<bool>("restStartedAfterFirstFrame");
+    QTest::newRow("rest after the first frame") << true;
+    QTest::newRow("rest when first needed") << false;
+  }
+  void firstMapDecodedInTwoParts() {
+    QFETCH(bool, restStartedAfterFirstFrame);
     const QByteArrayView small = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap1000x500);
     const QByteArrayView middle = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap2000x1000);
     const QImage expectedSmall = kestrune::DecodeJpeg(small).image;
-    kestrune::StartDecodingFirstMap(small);
-    QCOMPARE(kestrune::DecodeMap(middle).image.size(), QSize(2000, 1000));
-    QVERIFY(kestrune::DecodeMap(small).image == expectedSmall);
-    QVERIFY(kestrune::DecodeMap(small).image == expectedSmall);
+    kestrune::StartDecodingFirstMap(small, {100, 300});
+
+    const kestrune::PartlyDecodedMap other = kestrune::DecodeMapInPart(middle);
+    QVERIFY(!other.rest);
+    QCOMPARE(other.decodedRows.toPx - other.decodedRows.fromPx, 1000);
+    QCOMPARE(other.decoded.image.size(), QSize(2000, 1000));
+
+    const kestrune::PartlyDecodedMap first = kestrune::DecodeMapInPart(small);
+    QCOMPARE(first.decodedRows.fromPx, 64);
+    QCOMPARE(first.decodedRows.toPx, 320);
+    for (int y = first.decodedRows.fromPx; y < first.decodedRows.toPx; ++y) {
+      QVERIFY2(std::memcmp(first.decoded.image.constScanLine(y), expectedSmall.constScanLine(y),
+                           static_cast<std::size_t>(expectedSmall.bytesPerLine())) == 0,
+               qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+    QVERIFY(first.rest);
+    if (restStartedAfterFirstFrame) {
+      kestrune::StartDecodingRestOfFirstMap();
+    }
+    QCOMPARE(first.rest(), QString());
+    QVERIFY(first.decoded.image == expectedSmall);
+    QCOMPARE(first.rest(), QString());  // a second call waits for nothing
+
+    const kestrune::PartlyDecodedMap again = kestrune::DecodeMapInPart(small);
+    QVERIFY(!again.rest);
+    QVERIFY(again.decoded.image == expectedSmall);
+  }
+
+  // Damage in the rows decoded after the first frame is found then, and named as damage in the
+  // first rows is at once; first rows beyond the picture end at its last row.
+  void firstMapDamage_data() {
+    QTest::addColumn<int>("firstRowFromPx");
+    QTest::addColumn<int>("firstRowToPx");
+    QTest::addColumn<bool>("firstRowsDecoded");
+    QTest::newRow("in the rest") << 0 << 100 << true;
+    QTest::newRow("in the first rows") << 400 << 9000 << false;
+  }
+  void firstMapDamage() {
+    QFETCH(int, firstRowFromPx);
+    QFETCH(int, firstRowToPx);
+    QFETCH(bool, firstRowsDecoded);
+    QByteArray damaged = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap1000x500).toByteArray();
+    const std::optional<kestrune::JpegStripLayout> layout = kestrune::ReadJpegStripLayout(damaged);
+    QVERIFY(layout.has_value());
+    // The data of the last rows of blocks.
+    const qsizetype lastRowsAt = layout->restartMarkersAt.back() - 40;
+    for (qsizetype i = lastRowsAt; i < lastRowsAt + 30; ++i) {
+      damaged[i] = '\0';
+    }
+    const QString damage =
+        QStringLiteral("The embedded 1000 x 500 map cannot be read: corrupt JPEG data");
+    kestrune::StartDecodingFirstMap(damaged, {firstRowFromPx, firstRowToPx});
+    kestrune::PartlyDecodedMap first =
+        kestrune::DecodeEmbeddedMapInPart(damaged, kestrune::kMap1000x500);
+    if (firstRowsDecoded) {
+      QCOMPARE(first.decoded.error, QString());
+      QCOMPARE(first.decodedRows.fromPx, 0);
+      QCOMPARE(first.decodedRows.toPx, 128);
+      QVERIFY(first.rest);
+      const QString error = first.rest();
+      QVERIFY2(error.startsWith(damage) && error.endsWith(QLatin1Char('.')), qPrintable(error));
+    } else {
+      QVERIFY(first.decoded.image.isNull());
+      QVERIFY2(first.decoded.error.startsWith(damage), qPrintable(first.decoded.error));
+      QVERIFY(!first.rest);
+    }
   }
 
   // The overlay's memory: zero (see-through) everywhere, and a copy that is drawn on leaves the
