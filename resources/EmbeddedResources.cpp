@@ -1,6 +1,7 @@
 #include "resources/EmbeddedResources.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QResource>
 
 namespace kestrune {
@@ -19,8 +20,14 @@ QByteArrayView EmbeddedBytes(const QString& resourcePath) {
   return {reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())};
 }
 
+QImage ResourcePng(const QString& resourcePath) {
+  QImageReader reader(resourcePath, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 QImage EmbeddedPicture(const char* resourcePath, QSize expectedSize) {
-  const QImage picture(QString::fromLatin1(resourcePath));
+  const QImage picture = ResourcePng(QString::fromLatin1(resourcePath));
   return picture.size() == expectedSize ? picture : QImage();
 }
 

@@ -24,6 +24,11 @@ inline constexpr const char* kIconResources[] = {
     ":/icons/kestrune-16.png", ":/icons/kestrune-32.png", ":/icons/kestrune-48.png",
     ":/icons/kestrune-256.png"};
 
+// A PNG picture from the program's or the toolkit's resources, or a null picture. Read with its
+// format named: left to find the format itself, the toolkit asks every image-format plug-in
+// first, which loads them all (3 to 6 ms the first time, on the machine of bench/README.md).
+QImage ResourcePng(const QString& resourcePath);
+
 // An embedded picture of the expected size, or a null picture when it is missing, damaged or of
 // another size.
 QImage EmbeddedPicture(const char* resourcePath, QSize expectedSize);
