@@ -11,6 +11,8 @@
 #include "program/ProgramWindows.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/MapDecoding.h"
+#include "startup/FontConfigurationPreload.h"
+#include "startup/SessionBusPreconnect.h"
 #include "terminal/TerminalAnswers.h"
 
 namespace {
@@ -80,9 +82,14 @@ int main(int argc, char* argv[]) {
   if (const int status = PrintTable(request); status >= 0) {
     return status;
   }
+  // What the first frame needs besides the interface thread's own work runs on other threads
+  // while the toolkit starts.
+  const kestrune::FontConfigurationPreload fontConfiguration;
   kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
                                   kStartViewRows);
   QApplication application(argc, argv);
+  const kestrune::SessionBusPreconnect sessionBus;
+  fontConfiguration.Wait();
   kestrune::SetUpApplication();
   kestrune::ProgramWindows windows(request);
   return QApplication::exec();
