@@ -13,14 +13,13 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureControl::SetPicture(const QImage& picture) {
-  SetPartlyDecodedPicture(picture, 0, picture.height(), {});
+  SetPartlyDecodedPicture(picture, picture.rect(), {});
 }
 
-void PictureControl::SetPartlyDecodedPicture(const QImage& picture, int fromRow, int toRow,
+void PictureControl::SetPartlyDecodedPicture(const QImage& picture, const QRect& decodedArea,
                                              std::function<void()> finish) {
   picture_ = picture;
-  decodedFromRow_ = fromRow;
-  decodedToRow_ = toRow;
+  decodedArea_ = decodedArea;
   finish_ = std::move(finish);
   setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
   update();
@@ -42,7 +41,7 @@ void PictureControl::paintEvent(QPaintEvent* event) {
     return;
   }
   const QRect area = event->rect().intersected(picture_.rect());
-  if (area.top() < decodedFromRow_ || area.bottom() >= decodedToRow_) {
+  if (!area.isEmpty() && !decodedArea_.contains(area)) {
     Finish();
   }
   QPainter painter(this);

@@ -17,9 +17,9 @@ class PictureControl : public QWidget {
   // The control keeps its own copy of the picture (Qt shares the pixels until either side
   // changes them). An opaque picture lets the toolkit skip painting what lies beneath.
   void SetPicture(const QImage& picture);
-  // A picture still being decoded, of which only the rows [fromRow, toRow) can be read yet;
-  // `finish` returns when the others can. A paint beyond those rows, and Picture(), call it first.
-  void SetPartlyDecodedPicture(const QImage& picture, int fromRow, int toRow,
+  // A picture still being decoded, of which only the pixels `decodedArea` can be read yet;
+  // `finish` returns when the others can. A paint beyond that area, and Picture(), call it first.
+  void SetPartlyDecodedPicture(const QImage& picture, const QRect& decodedArea,
                                std::function<void()> finish);
   const QImage& Picture() const;
 
@@ -33,8 +33,7 @@ class PictureControl : public QWidget {
   void Finish() const;
 
   QImage picture_;
-  int decodedFromRow_ = 0;
-  int decodedToRow_ = 0;
+  QRect decodedArea_;
   mutable std::function<void()> finish_;  // until the picture is whole
 };
 

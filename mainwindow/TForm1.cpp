@@ -127,8 +127,7 @@ void TForm1::ShowMapOf(const MapHolder& holder) {
       }
     };
   }
-  controls_.Image1->SetPartlyDecodedPicture(picture, map.decodedRows.fromPx, map.decodedRows.toPx,
-                                            std::move(finish));
+  controls_.Image1->SetPartlyDecodedPicture(picture, map.decodedArea, std::move(finish));
   map_ = holder.MapSize();
   emit view_->MapChanged();
 }

@@ -19,12 +19,14 @@ namespace {
 
 constexpr int kRefusedCommandLineStatus = 2;
 
-// The map rows that the start view of a maximized window shows on screens up to 1200 pixels
-// high, which the first frame waits for; the others are decoded after it.
-constexpr int kTallestScreenForFirstRowsPx = 1200;
-constexpr kestrune::PictureRows kStartViewRows{
-    kestrune::kInitialView.y(), kestrune::kInitialView.y() + kTallestScreenForFirstRowsPx -
-                                    kestrune::kWindowHeightBesidePanelPx};
+// The map pixels that the start view of a maximized window shows on screens up to 1920 x 1200
+// pixels, which the first frame waits for; the rest is decoded after it (on larger screens the
+// first frame waits for the rest too).
+constexpr QSize kLargestScreenForFirstAreaPx(1920, 1200);
+constexpr QRect kStartViewArea(kestrune::kInitialView,
+                               kLargestScreenForFirstAreaPx -
+                                   QSize(kestrune::kWindowWidthBesidePanelPx,
+                                         kestrune::kWindowHeightBesidePanelPx));
 
 QStringList Arguments(int argc, char* argv[]) {
   QStringList arguments;
@@ -86,7 +88,7 @@ int main(int argc, char* argv[]) {
   // while the toolkit starts.
   const kestrune::FontConfigurationPreload fontConfiguration;
   kestrune::StartDecodingFirstMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
-                                  kStartViewRows);
+                                  kStartViewArea);
   QApplication application(argc, argv);
   const kestrune::SessionBusPreconnect sessionBus;
   fontConfiguration.Wait();

@@ -79,11 +79,12 @@ DecodedPicture BlankPicture(QSize size) {
   return {std::move(image), {}};
 }
 
-QString DecodeJpegRowsInto(QByteArrayView jpeg, const JpegStripLayout& layout, int firstBlockRow,
-                           int endBlockRow, uchar* pictureBits, qsizetype bytesPerLine) {
-  const QByteArray stripFile = JpegStrip(jpeg, layout, firstBlockRow, endBlockRow);
-  return DecodeInto(stripFile, pictureBits + firstBlockRow * kBlockRowPx * bytesPerLine,
-                    bytesPerLine);
+QString DecodeJpegAreaInto(QByteArrayView jpeg, const JpegStripLayout& layout, const JpegArea& area,
+                           uchar* pictureBits, qsizetype bytesPerLine) {
+  const QPoint at = AreaPx(layout, area).topLeft();
+  constexpr int kBytesPerPixel = 4;
+  return DecodeInto(JpegStrip(jpeg, layout, area),
+                    pictureBits + at.y() * bytesPerLine + at.x() * kBytesPerPixel, bytesPerLine);
 }
 
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
@@ -113,7 +114,8 @@ DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders) {
   const auto decodeStrip = [&](int strip) {
     const auto index = static_cast<std::size_t>(strip);
     const int endRow = index + 1 < starts.size() ? starts[index + 1] : layout->blockRows;
-    errors[index] = DecodeJpegRowsInto(jpeg, *layout, starts[index], endRow, bits, bytesPerLine);
+    errors[index] = DecodeJpegAreaInto(jpeg, *layout, FullRows(*layout, starts[index], endRow),
+                                       bits, bytesPerLine);
   };
   RunSideBySide(static_cast<int>(starts.size()), decodeStrip);
   for (const QString& stripError : errors) {

@@ -17,20 +17,19 @@ struct DecodedPicture {
 // Decodes a JPEG file held in memory with libjpeg-turbo. Corrupt data is an error, including the
 // damage that the library would otherwise patch over with a warning.
 //
-// With more than one decoder, a file whose restart intervals are rows of blocks (as the
-// embedded maps' are) is cut into strips that are decoded side by side, one thread each, into
-// their rows of the picture; the pixels are exactly those of decoding it whole. Other files are
-// decoded whole.
+// With more than one decoder, a file that can be cut into areas of whole restart intervals (as
+// the embedded maps can) is cut into strips of whole rows that are decoded side by side, one thread
+// each, into their rows of the picture; the pixels are exactly those of decoding it whole. Other
+// files are decoded whole.
 DecodedPicture DecodeJpeg(QByteArrayView jpeg, int decoders = 1);
 
 // A black 32-bit RGB picture of `size` to decode into, or why there is none.
 DecodedPicture BlankPicture(QSize size);
 
-// Decodes the block rows [firstBlockRow, endBlockRow) of a file that can be cut into strips
-// (`layout` is its layout; firstBlockRow a multiple of 8) into the same rows of `picture`, a
-// 32-bit RGB picture of the file's size. Gives why it could not, or nothing. Only those rows of
-// the picture are written, so other threads may decode other rows into it at the same time.
-QString DecodeJpegRowsInto(QByteArrayView jpeg, const JpegStripLayout& layout, int firstBlockRow,
-                           int endBlockRow, uchar* pictureBits, qsizetype bytesPerLine);
+// Decodes an area of a file that can be cut (`layout` is its layout) into the same place of
+// `picture`, a 32-bit RGB picture of the file's size. Gives why it could not, or nothing. Only
+// the area's pixels are written, so other threads may decode other areas into it at the same time.
+QString DecodeJpegAreaInto(QByteArrayView jpeg, const JpegStripLayout& layout, const JpegArea& area,
+                           uchar* pictureBits, qsizetype bytesPerLine);
 
 }  // namespace kestrune

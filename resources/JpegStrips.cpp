@@ -1,6 +1,7 @@
 #include "resources/JpegStrips.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrune {
 
@@ -47,6 +48,7 @@ std::optional<JpegStripLayout> ReadJpegStripLayout(QByteArrayView jpeg) {
     const qsizetype body = at + 4;
     if (marker == kBaselineFrame && length >= 8) {
       layout.frameHeightAt = body + 1;
+      layout.frameWidthAt = body + 3;
       layout.heightPx = Word(jpeg, body + 1);
       layout.widthPx = Word(jpeg, body + 3);
       const int components = static_cast<int>(Byte(jpeg, body + 5));
@@ -65,11 +67,14 @@ std::optional<JpegStripLayout> ReadJpegStripLayout(QByteArrayView jpeg) {
     }
     at += 2 + length;
   }
-  const int blocksPerRow = (layout.widthPx + kBlockRowPx - 1) / kBlockRowPx;
-  layout.blockRows = (layout.heightPx + kBlockRowPx - 1) / kBlockRowPx;
-  if (!unsubsampledBaseline || layout.widthPx == 0 || restartInterval != blocksPerRow) {
+  const int blocksPerRow = (layout.widthPx + kBlockPx - 1) / kBlockPx;
+  layout.blockRows = (layout.heightPx + kBlockPx - 1) / kBlockPx;
+  if (!unsubsampledBaseline || layout.widthPx == 0 || restartInterval <= 0 ||
+      blocksPerRow % restartInterval != 0) {
     return std::nullopt;
   }
+  layout.intervalBlocks = restartInterval;
+  layout.intervalsPerRow = blocksPerRow / restartInterval;
   // The entropy-coded data: a 0xFF byte is followed by 0x00 (a stuffed byte), by a restart
   // marker, or by the end of the image.
   for (qsizetype i = layout.scanDataAt; i + 1 < jpeg.size(); ++i) {
@@ -94,45 +99,72 @@ std::optional<JpegStripLayout> ReadJpegStripLayout(QByteArrayView jpeg) {
       ++i;
     }
   }
-  if (layout.endOfImageAt == 0 ||
-      layout.restartMarkersAt.size() != static_cast<std::size_t>(layout.blockRows - 1)) {
+  const auto intervals =
+      static_cast<std::size_t>(layout.blockRows) * static_cast<std::size_t>(layout.intervalsPerRow);
+  if (layout.endOfImageAt == 0 || layout.restartMarkersAt.size() != intervals - 1) {
     return std::nullopt;
   }
   return layout;
 }
 
+JpegArea FullRows(const JpegStripLayout& layout, int firstRow, int endRow) {
+  return {firstRow, endRow, 0, layout.intervalsPerRow};
+}
+
+JpegArea AreaAround(const JpegStripLayout& layout, const QRect& px) {
+  const QRect held = px.intersected(QRect(0, 0, layout.widthPx, layout.heightPx));
+  if (held.isEmpty()) {
+    return {};
+  }
+  const int intervalPx = layout.intervalBlocks * kBlockPx;
+  return {held.top() / kBlockPx, held.bottom() / kBlockPx + 1, held.left() / intervalPx,
+          held.right() / intervalPx + 1};
+}
+
+QRect AreaPx(const JpegStripLayout& layout, const JpegArea& area) {
+  const int intervalPx = layout.intervalBlocks * kBlockPx;
+  const QRect whole(0, 0, layout.widthPx, layout.heightPx);
+  return QRect(QPoint(area.firstInterval * intervalPx, area.firstRow * kBlockPx),
+               QPoint(area.endInterval * intervalPx - 1, area.endRow * kBlockPx - 1))
+      .intersected(whole);
+}
+
 std::vector<int> StripStarts(const JpegStripLayout& layout, int decoders) {
-  const int cycles = (layout.blockRows + kRestartCycle - 1) / kRestartCycle;
-  const int strips = std::clamp(decoders, 1, std::max(1, cycles));
+  const int strips = std::clamp(decoders, 1, std::max(1, layout.blockRows));
   std::vector<int> starts;
   for (int strip = 0; strip < strips; ++strip) {
-    starts.push_back(cycles * strip / strips * kRestartCycle);
+    starts.push_back(layout.blockRows * strip / strips);
   }
   return starts;
 }
 
-BlockRows StripAround(const JpegStripLayout& layout, int fromPx, int toPx) {
-  const int firstHolding = std::clamp(fromPx, 0, layout.heightPx) / kBlockRowPx;
-  const int endHolding = (std::clamp(toPx, 0, layout.heightPx) + kBlockRowPx - 1) / kBlockRowPx;
-  const int first = firstHolding - firstHolding % kRestartCycle;
-  const int end = (endHolding + kRestartCycle - 1) / kRestartCycle * kRestartCycle;
-  return {first, std::clamp(end, first, layout.blockRows)};
-}
-
-QByteArray JpegStrip(QByteArrayView jpeg, const JpegStripLayout& layout, int firstRow, int endRow) {
-  const qsizetype dataFrom =
-      firstRow == 0 ? layout.scanDataAt
-                    : layout.restartMarkersAt[static_cast<std::size_t>(firstRow - 1)] + 2;
-  const qsizetype dataTo = endRow == layout.blockRows
-                               ? layout.endOfImageAt
-                               : layout.restartMarkersAt[static_cast<std::size_t>(endRow - 1)];
-  const int heightPx = std::min(endRow * kBlockRowPx, layout.heightPx) - firstRow * kBlockRowPx;
+QByteArray JpegStrip(QByteArrayView jpeg, const JpegStripLayout& layout, const JpegArea& area) {
+  const QRect px = AreaPx(layout, area);
   QByteArray strip;
-  strip.reserve(layout.scanDataAt + (dataTo - dataFrom) + 2);
+  strip.reserve(jpeg.size());
   strip.append(jpeg.first(layout.scanDataAt));
-  strip[layout.frameHeightAt] = static_cast<char>(heightPx >> 8);
-  strip[layout.frameHeightAt + 1] = static_cast<char>(heightPx & 0xFF);
-  strip.append(jpeg.sliced(dataFrom, dataTo - dataFrom));
+  for (const auto& [at, value] :
+       {std::pair{layout.frameHeightAt, px.height()}, std::pair{layout.frameWidthAt, px.width()}}) {
+    strip[at] = static_cast<char>(value >> 8);
+    strip[at + 1] = static_cast<char>(value & 0xFF);
+  }
+  // Interval i's data runs from the marker before it (or the scan's start) to the marker after it
+  // (or the EOI marker).
+  const auto& markers = layout.restartMarkersAt;
+  int written = 0;
+  for (int row = area.firstRow; row < area.endRow; ++row) {
+    for (int interval = area.firstInterval; interval < area.endInterval; ++interval) {
+      const auto i = static_cast<std::size_t>(row * layout.intervalsPerRow + interval);
+      const qsizetype from = i == 0 ? layout.scanDataAt : markers[i - 1] + 2;
+      const qsizetype to = i == markers.size() ? layout.endOfImageAt : markers[i];
+      if (written > 0) {
+        strip.append(static_cast<char>(kMarkerPrefix));
+        strip.append(static_cast<char>(kFirstRestart + (written - 1) % kRestartCycle));
+      }
+      strip.append(jpeg.sliced(from, to - from));
+      ++written;
+    }
+  }
   strip.append(static_cast<char>(kMarkerPrefix));
   strip.append(static_cast<char>(kEndOfImage));
   return strip;

@@ -16,8 +16,8 @@ namespace {
 struct RestOfFirstMap {
   QByteArrayView jpeg;
   JpegStripLayout layout;
-  BlockRows decoded;  // the block rows of the first part
-  // Shares the pixels with the map handed out, and keeps them while the other rows are written.
+  JpegArea decoded;  // the first part
+  // Shares the pixels with the map handed out, and keeps them while the rest is written.
   QImage picture;
   // Taken before the picture was shared: a shared picture's bits() would copy the pixels.
   uchar* bits = nullptr;
@@ -26,16 +26,16 @@ struct RestOfFirstMap {
 
 struct FirstPart {
   DecodedPicture decoded;
-  PictureRows decodedRows;
+  QRect decodedArea;
   std::optional<RestOfFirstMap> rest;  // none when the whole map is decoded, or none could be
 };
 
-FirstPart DecodeFirstPart(QByteArrayView jpeg, PictureRows firstRows) {
+FirstPart DecodeFirstPart(QByteArrayView jpeg, const QRect& firstArea) {
   const std::optional<JpegStripLayout> layout = ReadJpegStripLayout(jpeg);
   if (!layout) {
     DecodedPicture whole = DecodeJpeg(jpeg);
-    const int heightPx = whole.image.height();
-    return {std::move(whole), {0, heightPx}, std::nullopt};
+    const QRect wholeArea = whole.image.rect();
+    return {std::move(whole), wholeArea, std::nullopt};
   }
   DecodedPicture decoded = BlankPicture(QSize(layout->widthPx, layout->heightPx));
   if (decoded.image.isNull()) {
@@ -43,31 +43,40 @@ FirstPart DecodeFirstPart(QByteArrayView jpeg, PictureRows firstRows) {
   }
   RestOfFirstMap rest{jpeg,
                       *layout,
-                      StripAround(*layout, firstRows.fromPx, firstRows.toPx),
+                      AreaAround(*layout, firstArea),
                       {},
                       decoded.image.bits(),
                       decoded.image.bytesPerLine()};
-  const QString error = DecodeJpegRowsInto(jpeg, *layout, rest.decoded.first, rest.decoded.end,
-                                           rest.bits, rest.bytesPerLine);
+  if (rest.decoded.IsEmpty()) {
+    rest.decoded = FullRows(*layout, 0, layout->blockRows);
+  }
+  const QString error =
+      DecodeJpegAreaInto(jpeg, *layout, rest.decoded, rest.bits, rest.bytesPerLine);
   if (!error.isEmpty()) {
     return {{QImage(), error}, {}, std::nullopt};
   }
-  const PictureRows decodedRows{rest.decoded.first * kBlockRowPx,
-                                std::min(rest.decoded.end * kBlockRowPx, layout->heightPx)};
-  if (rest.decoded.first == 0 && rest.decoded.end == layout->blockRows) {
-    return {std::move(decoded), decodedRows, std::nullopt};
+  const QRect decodedArea = AreaPx(*layout, rest.decoded);
+  if (decodedArea == decoded.image.rect()) {
+    return {std::move(decoded), decodedArea, std::nullopt};
   }
   rest.picture = decoded.image;
-  return {std::move(decoded), decodedRows, std::move(rest)};
+  return {std::move(decoded), decodedArea, std::move(rest)};
 }
 
-// The rows above and below the first part; why they could not be decoded, or nothing.
+// The rows above and below the first part, and the parts of its rows to its left and right; why
+// they could not be decoded, or nothing.
 QString DecodeRest(const RestOfFirstMap& rest) {
-  for (const BlockRows strip :
-       {BlockRows{0, rest.decoded.first}, BlockRows{rest.decoded.end, rest.layout.blockRows}}) {
-    if (strip.end > strip.first) {
-      const QString error = DecodeJpegRowsInto(rest.jpeg, rest.layout, strip.first, strip.end,
-                                               rest.bits, rest.bytesPerLine);
+  const JpegArea& first = rest.decoded;
+  const int allRows = rest.layout.blockRows;
+  const int allIntervals = rest.layout.intervalsPerRow;
+  for (const JpegArea& area :
+       {JpegArea{0, first.firstRow, 0, allIntervals},
+        JpegArea{first.firstRow, first.endRow, 0, first.firstInterval},
+        JpegArea{first.firstRow, first.endRow, first.endInterval, allIntervals},
+        JpegArea{first.endRow, allRows, 0, allIntervals}}) {
+    if (!area.IsEmpty()) {
+      const QString error =
+          DecodeJpegAreaInto(rest.jpeg, rest.layout, area, rest.bits, rest.bytesPerLine);
       if (!error.isEmpty()) {
         return error;
       }
@@ -97,11 +106,11 @@ QString FinishFirstMap() {
 
 }  // namespace
 
-void StartDecodingFirstMap(QByteArrayView jpeg, PictureRows firstRows) {
+void StartDecodingFirstMap(QByteArrayView jpeg, const QRect& firstArea) {
   FirstMap& map = TheFirstMap();
   map.bytes = jpeg.data();
   map.firstPart = std::async(std::launch::async,
-                             [jpeg, firstRows] { return DecodeFirstPart(jpeg, firstRows); });
+                             [jpeg, firstArea] { return DecodeFirstPart(jpeg, firstArea); });
 }
 
 void StartDecodingRestOfFirstMap() {
@@ -118,12 +127,12 @@ PartlyDecodedMap DecodeMapInPart(QByteArrayView jpeg) {
     FirstPart first = map.firstPart.get();
     map.restDecoded = {};  // an earlier first map's rest: its decoding ends before it goes
     map.rest = std::move(first.rest);
-    return {std::move(first.decoded), first.decodedRows,
+    return {std::move(first.decoded), first.decodedArea,
             map.rest ? std::function<QString()>(FinishFirstMap) : nullptr};
   }
   DecodedPicture whole = DecodeJpeg(jpeg, ThreadsForThisMachine());
-  const int heightPx = whole.image.height();
-  return {std::move(whole), {0, heightPx}, {}};
+  const QRect wholeArea = whole.image.rect();
+  return {std::move(whole), wholeArea, {}};
 }
 
 DecodedPicture DecodedWhole(PartlyDecodedMap map) {

@@ -4,9 +4,9 @@
 #
 #   scripts/make-maps.sh PATH/TO/moon-albedo-4096x2048.jpg
 #
-# Each map is a baseline JFIF 1.02 file, 8-bit YCbCr without chroma subsampling, with one
-# restart interval per row of 8 x 8 blocks (the program decodes those rows as independent
-# strips). The resampling is ImageMagick's Lanczos filter on whole pictures, which keeps the
+# Each map is a baseline JFIF 1.02 file, 8-bit YCbCr without chroma subsampling, with a restart
+# interval of 25 blocks (200 pixels), which divides every map's row of 8 x 8 blocks: the program
+# decodes any rectangle of whole intervals as a picture of its own. The resampling is ImageMagick's Lanczos filter on whole pictures, which keeps the
 # frame: the left and right picture edges stay at longitude -180 and +180, the top and bottom
 # edges at latitude +90 and -90.
 set -euo pipefail
@@ -28,12 +28,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 djpeg -ppm "$source_jpeg" >"$work/source.ppm"
 
-# Width, height and JPEG quality. The qualities put the files near 184 kB, 543 kB and 1.97 MB.
+# Width, height and JPEG quality. The qualities put the files near 179 kB, 536 kB and 2.02 MB.
 for row in "1000 500 94" "2000 1000 91" "4000 2000 90"; do
   read -r width height quality <<<"$row"
   convert "$work/source.ppm" -filter Lanczos -resize "${width}x${height}!" "$work/resized.ppm"
   target="$out_dir/moon-${width}x${height}.jpg"
-  cjpeg -quality "$quality" -sample 1x1 -restart 1 -optimize "$work/resized.ppm" >"$work/map.jpg"
+  cjpeg -quality "$quality" -sample 1x1 -restart 25B -optimize "$work/resized.ppm" >"$work/map.jpg"
   python3 "$here/set-jfif-version.py" "$work/map.jpg" "$target"
   echo "$target: $(stat -c %s "$target") bytes"
 done

@@ -1,4 +1,4 @@
-// The picture control with a picture still being decoded: the rows not yet decoded are waited
+// The picture control with a picture still being decoded: the pixels not yet decoded are waited
 // for before they are painted or handed out, and only then.
 
 #include <QTest>
@@ -9,28 +9,31 @@ namespace {
 
 constexpr int kWidthPx = 40;
 constexpr int kHeightPx = 60;
-constexpr int kDecodedFromRow = 10;
-constexpr int kDecodedToRow = 30;
+constexpr QRect kDecodedArea(8, 10, 24, 20);
 const QRgb kDecoded = qRgb(20, 40, 60);
 const QRgb kUndecoded = qRgb(0, 0, 0);
 const QRgb kFinished = qRgb(200, 180, 160);
 
-// A picture whose rows [kDecodedFromRow, kDecodedToRow) are decoded.
+// A picture whose pixels in kDecodedArea are decoded.
 QImage PartlyDecodedPicture() {
   QImage picture(kWidthPx, kHeightPx, QImage::Format_RGB32);
   picture.fill(kUndecoded);
-  for (int y = kDecodedFromRow; y < kDecodedToRow; ++y) {
-    std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)), kWidthPx, kDecoded);
+  for (int y = kDecodedArea.top(); y <= kDecodedArea.bottom(); ++y) {
+    std::fill_n(reinterpret_cast<QRgb*>(picture.scanLine(y)) + kDecodedArea.left(),
+                kDecodedArea.width(), kDecoded);
   }
   return picture;
 }
 
-// Decodes the other rows in place, through the pixels' address taken before the picture is
+// Decodes the other pixels in place, through the pixels' address taken before the picture is
 // shared, as the background decoding does.
 void FinishDecoding(uchar* bits, qsizetype bytesPerLine) {
   for (int y = 0; y < kHeightPx; ++y) {
-    if (y < kDecodedFromRow || y >= kDecodedToRow) {
-      std::fill_n(reinterpret_cast<QRgb*>(bits + y * bytesPerLine), kWidthPx, kFinished);
+    auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+    for (int x = 0; x < kWidthPx; ++x) {
+      if (!kDecodedArea.contains(x, y)) {
+        row[x] = kFinished;
+      }
     }
   }
 }
@@ -49,15 +52,17 @@ class PictureControlTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void rowsNotYetDecodedAreWaitedFor_data() {
+  void pixelsNotYetDecodedAreWaitedFor_data() {
     QTest::addColumn<QRect>("painted");  // null: the picture is read instead
     QTest::addColumn<bool>("waited");
-    QTest::newRow("paint of decoded rows") << QRect(0, 12, kWidthPx, 18) << false;
-    QTest::newRow("paint across the last decoded row") << QRect(5, 25, 10, 6) << true;
-    QTest::newRow("paint above the decoded rows") << QRect(0, 0, kWidthPx, 11) << true;
+    QTest::newRow("paint inside the decoded area") << QRect(8, 12, 24, 18) << false;
+    QTest::newRow("paint across the last decoded row") << QRect(10, 25, 10, 6) << true;
+    QTest::newRow("paint above the decoded area") << QRect(8, 0, 24, 11) << true;
+    QTest::newRow("paint across the decoded area's right edge") << QRect(25, 12, 8, 4) << true;
+    QTest::newRow("paint left of the decoded area") << QRect(0, 12, 8, 4) << true;
     QTest::newRow("picture read") << QRect() << true;
   }
-  void rowsNotYetDecodedAreWaitedFor() {
+  void pixelsNotYetDecodedAreWaitedFor() {
     QFETCH(QRect, painted);
     QFETCH(bool, waited);
     QImage picture = PartlyDecodedPicture();
@@ -66,7 +71,7 @@ class PictureControlTest : public QObject {
     kestrune::PictureControl control(nullptr);
     control.resize(kWidthPx, kHeightPx);
     int waits = 0;
-    control.SetPartlyDecodedPicture(picture, kDecodedFromRow, kDecodedToRow, [&] {
+    control.SetPartlyDecodedPicture(picture, kDecodedArea, [&] {
       ++waits;
       FinishDecoding(bits, bytesPerLine);
     });
@@ -76,8 +81,9 @@ class PictureControlTest : public QObject {
     } else {
       const QImage shown = Painted(control, painted);
       for (int y = painted.top(); y <= painted.bottom(); ++y) {
-        const bool decoded = y >= kDecodedFromRow && y < kDecodedToRow;
-        QCOMPARE(shown.pixel(painted.left(), y), decoded ? kDecoded : kFinished);
+        for (int x = painted.left(); x <= painted.right(); ++x) {
+          QCOMPARE(shown.pixel(x, y), kDecodedArea.contains(x, y) ? kDecoded : kFinished);
+        }
       }
     }
     QCOMPARE(waits, waited ? 1 : 0);
@@ -85,7 +91,8 @@ class PictureControlTest : public QObject {
     // Whole from then on: painted everywhere, waited for once in all.
     const QImage whole = Painted(control, QRect(0, 0, kWidthPx, kHeightPx));
     QCOMPARE(whole.pixel(0, 0), kFinished);
-    QCOMPARE(whole.pixel(0, kDecodedFromRow), kDecoded);
+    QCOMPARE(whole.pixel(kDecodedArea.topLeft()), kDecoded);
+    QCOMPARE(whole.pixel(0, kDecodedArea.top()), kFinished);
     QCOMPARE(whole.pixel(kWidthPx - 1, kHeightPx - 1), kFinished);
     QCOMPARE(control.Picture().pixel(0, 0), kFinished);
     QCOMPARE(waits, 1);
@@ -96,8 +103,7 @@ class PictureControlTest : public QObject {
     kestrune::PictureControl control(nullptr);
     control.resize(kWidthPx, kHeightPx);
     int waits = 0;
-    control.SetPartlyDecodedPicture(PartlyDecodedPicture(), kDecodedFromRow, kDecodedToRow,
-                                    [&] { ++waits; });
+    control.SetPartlyDecodedPicture(PartlyDecodedPicture(), kDecodedArea, [&] { ++waits; });
     QImage other(kWidthPx, kHeightPx, QImage::Format_RGB32);
     other.fill(kFinished);
     control.SetPicture(other);

@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QTest>
-#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "geometry/MapFrame.h"
 #include "resources/EmbeddedMaps.h"
@@ -93,8 +93,8 @@ class JpegDecoderTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Baseline JFIF 1.02, 8-bit YCbCr without chroma subsampling, one restart interval per row of
-  // 8 x 8 blocks: the rows can be decoded as independent strips.
+  // Baseline JFIF 1.02, 8-bit YCbCr without chroma subsampling, a restart interval of 25 blocks
+  // of 8 x 8 pixels that divides the row: rectangles of whole intervals decode independently.
   void embeddedMapsHaveTheirFormat_data() { AddMapRows(); }
   void embeddedMapsHaveTheirFormat() {
     QFETCH(QString, resource);
@@ -111,7 +111,8 @@ class JpegDecoderTest : public QObject {
     QCOMPARE(layout.width, width);
     QCOMPARE(layout.height, height);
     QCOMPARE(layout.samplingFactors, (QList<int>{0x11, 0x11, 0x11}));
-    QCOMPARE(layout.restartInterval, width / 8);
+    QCOMPARE(layout.restartInterval, 25);
+    QCOMPARE(width / 8 % layout.restartInterval, 0);
   }
 
   void embeddedMapsDecodeToTheirSize_data() { AddMapRows(); }
@@ -179,7 +180,7 @@ class JpegDecoderTest : public QObject {
     const auto layout = kestrune::ReadJpegStripLayout(jpeg);
     QVERIFY2(layout.has_value(), "the embedded map cannot be cut into strips");
     QCOMPARE(static_cast<int>(kestrune::StripStarts(*layout, decoders).size()),
-             qMin(decoders, (layout->blockRows + 7) / 8));
+             qMin(decoders, layout->blockRows));
     const kestrune::DecodedPicture whole = kestrune::DecodeJpeg(jpeg, 1);
     const kestrune::DecodedPicture strips = kestrune::DecodeJpeg(jpeg, decoders);
     QCOMPARE(strips.error, QString());
@@ -198,10 +199,58 @@ class JpegDecoderTest : public QObject {
     QCOMPARE(layout->heightPx, height);
     const int blockRows = (height + 7) / 8;  // the last row of blocks may be cut short
     QCOMPARE(layout->blockRows, blockRows);
-    QCOMPARE(static_cast<int>(layout->restartMarkersAt.size()), blockRows - 1);
-    // Strips start at multiples of 8 block rows, so their restart markers run from RST0.
-    for (const int start : kestrune::StripStarts(*layout, 5)) {
-      QCOMPARE(start % 8, 0);
+    QCOMPARE(layout->intervalBlocks, 25);
+    QCOMPARE(layout->intervalsPerRow, width / 200);
+    QCOMPARE(static_cast<int>(layout->restartMarkersAt.size()),
+             blockRows * layout->intervalsPerRow - 1);
+    QCOMPARE(kestrune::StripStarts(*layout, 5),
+             (std::vector<int>{0, blockRows / 5, blockRows * 2 / 5, blockRows * 3 / 5,
+                               blockRows * 4 / 5}));
+  }
+
+  // An area of whole restart intervals decodes, as a file of its own, to exactly its pixels in
+  // the whole picture, into their place and nowhere else; the area is the smallest that holds
+  // the pixels asked for.
+  void areasDecodeToTheirPixels_data() {
+    QTest::addColumn<int>("map");  // index in kMaps
+    QTest::addColumn<QRect>("asked");
+    QTest::addColumn<QRect>("decoded");
+    QTest::newRow("start view on a 1920 x 1200 screen")
+        << 2 << QRect(1000, 200, 1690, 1140) << QRect(1000, 200, 1800, 1144);
+    QTest::newRow("one pixel, first interval") << 0 << QRect(0, 0, 1, 1) << QRect(0, 0, 200, 8);
+    QTest::newRow("one interval's pixels exactly")
+        << 1 << QRect(400, 16, 200, 8) << QRect(400, 16, 200, 8);
+    QTest::newRow("across an interval's edge")
+        << 1 << QRect(599, 23, 2, 2) << QRect(400, 16, 400, 16);
+    QTest::newRow("last row and column, beyond the picture")
+        << 0 << QRect(950, 495, 100, 100) << QRect(800, 488, 200, 12);
+    QTest::newRow("whole rows, more than 8 intervals")
+        << 2 << QRect(0, 1000, 4000, 20) << QRect(0, 1000, 4000, 24);
+  }
+  void areasDecodeToTheirPixels() {
+    QFETCH(int, map);
+    QFETCH(QRect, asked);
+    QFETCH(QRect, decoded);
+    const QByteArrayView jpeg = kestrune::EmbeddedMapFile(kMaps[map]);
+    const auto layout = kestrune::ReadJpegStripLayout(jpeg);
+    QVERIFY(layout.has_value());
+    const kestrune::JpegArea area = kestrune::AreaAround(*layout, asked);
+    QCOMPARE(kestrune::AreaPx(*layout, area), decoded);
+
+    QImage picture = kestrune::BlankPicture(QSize(layout->widthPx, layout->heightPx)).image;
+    QCOMPARE(
+        kestrune::DecodeJpegAreaInto(jpeg, *layout, area, picture.bits(), picture.bytesPerLine()),
+        QString());
+    const QImage whole = kestrune::DecodeJpeg(jpeg).image;
+    for (int y = 0; y < picture.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      const auto* expected = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb wanted = decoded.contains(x, y) ? expected[x] : QRgb(0);  // untouched
+        if (row[x] != wanted) {
+          QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+      }
     }
   }
 
@@ -222,10 +271,10 @@ class JpegDecoderTest : public QObject {
     QCOMPARE(whole.image.size(), QSize(1000, 500));
   }
 
-  // The first map decoded in the background while the program starts: the rows of the start view
-  // (widened to multiples of 64 rows, where the file can be cut), then the others, after the first
-  // frame or when first needed; the same pixels as decoding it whole, handed out once. Other maps
-  // and later requests are decoded whole when asked for.
+  // The first map decoded in the background while the program starts: the pixels of the start
+  // view (widened to whole restart intervals, where the file can be cut), then the rest, after the
+  // first frame or when first needed; the same pixels as decoding it whole, handed out once. Other
+  // maps and later requests are decoded whole when asked for.
   void firstMapDecodedInTwoParts_data() {
     QTest::addColumn<bool>("restStartedAfterFirstFrame");
     QTest::newRow("rest after the first frame") << true;
@@ -236,21 +285,16 @@ class JpegDecoderTest : public QObject {
     const QByteArrayView small = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap1000x500);
     const QByteArrayView middle = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap2000x1000);
     const QImage expectedSmall = kestrune::DecodeJpeg(small).image;
-    kestrune::StartDecodingFirstMap(small, {100, 300});
+    kestrune::StartDecodingFirstMap(small, QRect(250, 100, 300, 200));
 
     const kestrune::PartlyDecodedMap other = kestrune::DecodeMapInPart(middle);
     QVERIFY(!other.rest);
-    QCOMPARE(other.decodedRows.toPx - other.decodedRows.fromPx, 1000);
+    QCOMPARE(other.decodedArea, QRect(0, 0, 2000, 1000));
     QCOMPARE(other.decoded.image.size(), QSize(2000, 1000));
 
     const kestrune::PartlyDecodedMap first = kestrune::DecodeMapInPart(small);
-    QCOMPARE(first.decodedRows.fromPx, 64);
-    QCOMPARE(first.decodedRows.toPx, 320);
-    for (int y = first.decodedRows.fromPx; y < first.decodedRows.toPx; ++y) {
-      QVERIFY2(std::memcmp(first.decoded.image.constScanLine(y), expectedSmall.constScanLine(y),
-                           static_cast<std::size_t>(expectedSmall.bytesPerLine())) == 0,
-               qPrintable(QStringLiteral("row %1").arg(y)));
-    }
+    QCOMPARE(first.decodedArea, QRect(200, 96, 400, 208));
+    QCOMPARE(first.decoded.image.copy(first.decodedArea), expectedSmall.copy(first.decodedArea));
     QVERIFY(first.rest);
     if (restStartedAfterFirstFrame) {
       kestrune::StartDecodingRestOfFirstMap();
@@ -264,19 +308,17 @@ class JpegDecoderTest : public QObject {
     QVERIFY(again.decoded.image == expectedSmall);
   }
 
-  // Damage in the rows decoded after the first frame is found then, and named as damage in the
-  // first rows is at once; first rows beyond the picture end at its last row.
+  // Damage in the rest decoded after the first frame is found then, and named as damage in the
+  // first area is at once; a first area beyond the picture ends at its last row.
   void firstMapDamage_data() {
-    QTest::addColumn<int>("firstRowFromPx");
-    QTest::addColumn<int>("firstRowToPx");
-    QTest::addColumn<bool>("firstRowsDecoded");
-    QTest::newRow("in the rest") << 0 << 100 << true;
-    QTest::newRow("in the first rows") << 400 << 9000 << false;
+    QTest::addColumn<QRect>("firstArea");
+    QTest::addColumn<bool>("firstAreaDecoded");
+    QTest::newRow("in the rest") << QRect(0, 0, 1000, 100) << true;
+    QTest::newRow("in the first area") << QRect(0, 400, 1000, 8600) << false;
   }
   void firstMapDamage() {
-    QFETCH(int, firstRowFromPx);
-    QFETCH(int, firstRowToPx);
-    QFETCH(bool, firstRowsDecoded);
+    QFETCH(QRect, firstArea);
+    QFETCH(bool, firstAreaDecoded);
     QByteArray damaged = kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap1000x500).toByteArray();
     const std::optional<kestrune::JpegStripLayout> layout = kestrune::ReadJpegStripLayout(damaged);
     QVERIFY(layout.has_value());
@@ -287,13 +329,12 @@ class JpegDecoderTest : public QObject {
     }
     const QString damage =
         QStringLiteral("The embedded 1000 x 500 map cannot be read: corrupt JPEG data");
-    kestrune::StartDecodingFirstMap(damaged, {firstRowFromPx, firstRowToPx});
+    kestrune::StartDecodingFirstMap(damaged, firstArea);
     kestrune::PartlyDecodedMap first =
         kestrune::DecodeEmbeddedMapInPart(damaged, kestrune::kMap1000x500);
-    if (firstRowsDecoded) {
+    if (firstAreaDecoded) {
       QCOMPARE(first.decoded.error, QString());
-      QCOMPARE(first.decodedRows.fromPx, 0);
-      QCOMPARE(first.decodedRows.toPx, 128);
+      QCOMPARE(first.decodedArea, QRect(0, 0, 1000, 104));
       QVERIFY(first.rest);
       const QString error = first.rest();
       QVERIFY2(error.startsWith(damage) && error.endsWith(QLatin1Char('.')), qPrintable(error));
