@@ -139,29 +139,39 @@ std::vector<int> StripStarts(const JpegStripLayout& layout, int decoders) {
 }
 
 QByteArray JpegStrip(QByteArrayView jpeg, const JpegStripLayout& layout, const JpegArea& area) {
+  // Interval i's data runs from the marker before it (or the scan's start) to the marker after it
+  // (or the EOI marker).
+  const auto& markers = layout.restartMarkersAt;
+  const auto dataFrom = [&](std::size_t i) {
+    return i == 0 ? layout.scanDataAt : markers[i - 1] + 2;
+  };
+  const auto dataTo = [&](std::size_t i) {
+    return i == markers.size() ? layout.endOfImageAt : markers[i];
+  };
+  const auto intervalIndex = [&](int row, int interval) {
+    return static_cast<std::size_t>(row * layout.intervalsPerRow + interval);
+  };
   const QRect px = AreaPx(layout, area);
   QByteArray strip;
-  strip.reserve(jpeg.size());
+  // At most the headers, the data of the area's whole rows with their markers, and the EOI.
+  strip.reserve(layout.scanDataAt +
+                dataTo(intervalIndex(area.endRow - 1, layout.intervalsPerRow - 1)) -
+                dataFrom(intervalIndex(area.firstRow, 0)) + 2);
   strip.append(jpeg.first(layout.scanDataAt));
   for (const auto& [at, value] :
        {std::pair{layout.frameHeightAt, px.height()}, std::pair{layout.frameWidthAt, px.width()}}) {
     strip[at] = static_cast<char>(value >> 8);
     strip[at + 1] = static_cast<char>(value & 0xFF);
   }
-  // Interval i's data runs from the marker before it (or the scan's start) to the marker after it
-  // (or the EOI marker).
-  const auto& markers = layout.restartMarkersAt;
   int written = 0;
   for (int row = area.firstRow; row < area.endRow; ++row) {
     for (int interval = area.firstInterval; interval < area.endInterval; ++interval) {
-      const auto i = static_cast<std::size_t>(row * layout.intervalsPerRow + interval);
-      const qsizetype from = i == 0 ? layout.scanDataAt : markers[i - 1] + 2;
-      const qsizetype to = i == markers.size() ? layout.endOfImageAt : markers[i];
+      const std::size_t i = intervalIndex(row, interval);
       if (written > 0) {
         strip.append(static_cast<char>(kMarkerPrefix));
         strip.append(static_cast<char>(kFirstRestart + (written - 1) % kRestartCycle));
       }
-      strip.append(jpeg.sliced(from, to - from));
+      strip.append(jpeg.sliced(dataFrom(i), dataTo(i) - dataFrom(i)));
       ++written;
     }
   }
