@@ -8,7 +8,6 @@ and the name of the feature under a resting pointer with the light there.
 """
 
 import re
-import time
 import unittest
 
 from tests.e2e.driver.atspi_tree import accessibility_tree
@@ -41,7 +40,7 @@ class AccessibilityTest(KestruneWindowTest):
 
         try:
             shown = getattr(name, "pattern", name)
-            wait_until(found, f'a "{role}" named "{shown}" in the accessibility tree', timeout_s=10)
+            wait_until(found, f'a "{role}" named "{shown}" in the accessibility tree')
         except AssertionError as error:
             names = sorted({(node["role"], node["name"]) for node in self.tree()})
             self.fail(f"{error}; the tree holds {names[:80]}")
@@ -58,9 +57,9 @@ class AccessibilityTest(KestruneWindowTest):
         for name in ("Moon map", "Ring of point A", "Ring of point B"):
             self.assertIn(name, names)
 
+        # A click uses the map pixel of the pointer's last motion before it.
         for map_pixel in ((2000, 1000), (2300, 1000)):
             self.session.move_pointer_to_client(*map_pixel_to_client(map_pixel))
-            time.sleep(0.1)  # a few ticks of the pointer timer, which the clicks use
             self.session.x("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
         self.wait_for_node("label", "-- 819.079 km --", "Distance between points A and B")
         self.wait_for_node("label", "27°0'0\" E", "Longitude of the picked point")

@@ -127,7 +127,7 @@ class FromEarthTest(unittest.TestCase):
         def shown():
             return any(node["role"] == "tool tip" and name in node["name"] for node in self.tree())
         try:
-            wait_until(shown, f"a tooltip naming {name}", timeout_s=10)
+            wait_until(shown, f"a tooltip naming {name}")
         except AssertionError as error:
             tips = [node["name"] for node in self.tree() if node["role"] == "tool tip"]
             self.fail(f"{error}; tooltips shown: {tips}")

@@ -21,7 +21,7 @@ class MapWindowTest(KestruneWindowTest):
     def assert_outer_size(self, expected):
         try:
             wait_until(lambda: self.session.outer_size() == expected,
-                       f"an outer window size of {expected}", timeout_s=5)
+                       f"an outer window size of {expected}")
         except AssertionError:
             self.fail_with_screen(self.session.screenshot(),
                                   f"the window's outer size should be {expected}, "
@@ -64,7 +64,7 @@ class MapWindowTest(KestruneWindowTest):
             return abs(offset[0]) <= allowed[0] and abs(offset[1]) <= allowed[1]
 
         try:
-            wait_until(centred, "the restored window to stand centred", timeout_s=5)
+            wait_until(centred, "the restored window to stand centred")
         except AssertionError:
             offset, allowed = offset_and_allowed()
             self.fail_with_screen(self.session.screenshot(),
@@ -106,12 +106,12 @@ class MapWindowTest(KestruneWindowTest):
 
     def test_the_close_button_ends_the_program_and_opens_the_home_page(self):
         self.session.click_close_button()
-        self.assertEqual(self.session.wait_for_program_exit(timeout_s=5), 0)
+        self.assertEqual(self.session.wait_for_program_exit(), 0)
         # The interface is English, so closing asks the desktop to open the maker's home page
         # (the session's stand-in opener only writes the address down).
         try:
             wait_until(lambda: self.session.opened_urls() == [HOME_PAGE],
-                       "closing to open the home page", timeout_s=5)
+                       "closing to open the home page")
         except AssertionError:
             self.fail(f"closing should open {HOME_PAGE} once; the addresses opened were "
                       f"{self.session.opened_urls()}")

@@ -70,7 +70,7 @@ class PlanningTest(KestruneWindowTest):
         self.session.x("xdotool", "click", "3")
         self.session.x("xdotool", "key", "w")
         wait_until(self.planner_window_shown, 'the window "When to observe Platon"')
-        row = wait_until(self.first_row, "the first night in the table", timeout_s=20)
+        row = wait_until(self.first_row, "the first night in the table")
 
         expected = terminal_plan()[0]
         self.assertEqual(row[0][:10], expected["start"][:10])

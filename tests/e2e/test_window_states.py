@@ -8,7 +8,6 @@ the screen.
         (from the repository's top folder, after scripts/build.sh)
 """
 
-import time
 import unittest
 
 from tests.e2e.driver.layout import MAIN_WINDOW, RESOLUTION_BUTTONS, SPACE_BESIDE_PANEL
@@ -17,7 +16,6 @@ from tests.e2e.driver.x11session import SCREEN_SIZE, wait_until
 
 SMALLEST = (730, 560)
 MAP_WIDTHS = (1000, 2000, 4000)
-SETTLE_S = 0.3  # the window manager's events, and the program's check a moment after them
 FRESH_STARTS = 10
 
 
@@ -33,7 +31,6 @@ class WindowStatesTest(KestruneWindowTest):
     def choose_map(self, width: int) -> None:
         self.session.click_client(
             *MAIN_WINDOW.centre_of(RESOLUTION_BUTTONS[MAP_WIDTHS.index(width)]))
-        time.sleep(SETTLE_S)
 
     def set_state(self, state: str) -> None:
         window = self.session.window
@@ -49,7 +46,6 @@ class WindowStatesTest(KestruneWindowTest):
         elif state == "restored":
             self.session.x("wmctrl", "-i", "-a", window)
             wait_until(lambda: "HIDDEN" not in self.session.window_states(), "restoring")
-        time.sleep(SETTLE_S)
 
     def check_outer_size(self, step: str, map_width: int, exact=None) -> tuple:
         """Waits for the outer size to be within the limits (and the exact size when given);
@@ -62,7 +58,7 @@ class WindowStatesTest(KestruneWindowTest):
             return inside and (exact is None or size == exact)
 
         try:
-            wait_until(within, f"the outer size after {step}", timeout_s=5)
+            wait_until(within, f"the outer size after {step}")
         except AssertionError:
             wanted = f"exactly {exact}" if exact else f"between {low} and {high}"
             self.fail_with_screen(self.session.screenshot(),
@@ -105,14 +101,25 @@ class WindowStatesTest(KestruneWindowTest):
             self.choose_map(1000)
             self.check_outer_size(f"choosing the map in start {start + 1}", 1000,
                                   exact=largest(1000))
-            time.sleep(SETTLE_S)
-            places.append(self.session.outer_geometry())
+            places.append(self.settled_small_window(start))
         self.assertEqual(set(places), {places[0]}, f"outer geometries of {FRESH_STARTS} starts")
-        left, top, width, height = places[0]
-        self.assertEqual((width, height), largest(1000))
-        # At the free area's top-left corner; the frame's one-pixel border may lie off the screen.
-        self.assertLessEqual(max(abs(left), abs(top)), 1, f"the window's place {places[0]}")
-        self.assertNotIn("MAXIMIZED", self.session.window_states())
+
+    def settled_small_window(self, start: int) -> tuple:
+        """Waits for the window to end un-maximized, at the small map's largest size, at the free
+        area's top-left corner (the frame's one-pixel border may lie off the screen); returns
+        its outer geometry."""
+        def settled():
+            left, top, width, height = self.session.outer_geometry()
+            return ((width, height) == largest(1000) and max(abs(left), abs(top)) <= 1 and
+                    "MAXIMIZED" not in self.session.window_states())
+
+        try:
+            wait_until(settled, f"the window to settle in start {start + 1}")
+        except AssertionError as error:
+            self.fail_with_screen(self.session.screenshot(),
+                                  f"{error}: it stands at {self.session.outer_geometry()}, "
+                                  f"{self.session.window_states()}")
+        return self.session.outer_geometry()
 
     def test_states_with_the_1000_map(self):
         self.walk(1000)

@@ -10,7 +10,7 @@ from .build_paths import ARTIFACTS, BINARY, MAPS, RENDER_LABEL
 from .layout import DIALOG, MAIN_WINDOW, PANEL_ORIGIN, START_VIEW, panel_size
 from .pictures import PpmImage, decoded_map
 from .program import open_main_window
-from .x11session import SCREEN_SIZE, X11Session, wait_until
+from .x11session import PATIENCE_S, SCREEN_SIZE, X11Session, wait_until
 
 MAXIMIZED_PANEL = panel_size(SCREEN_SIZE)
 WINDOW_GRAY = (128, 128, 128)
@@ -67,7 +67,7 @@ class KestruneWindowTest(unittest.TestCase):
         shot.save(path)
         self.fail(f"{message} (screen saved as {path})")
 
-    def wait_for_screen(self, check, what: str, timeout_s: float = 8):
+    def wait_for_screen(self, check, what: str, timeout_s: float = PATIENCE_S):
         """Waits until check(screenshot) returns no complaint; fails with the last complaint."""
         last = {}
 

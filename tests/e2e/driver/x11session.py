@@ -28,13 +28,17 @@ printf '%s\\n' "$@" >> '{record}'
 """
 
 SCREEN_SIZE = (1920, 1080)
+# How long a wait for a state may take before it fails: enough for the program's start on a
+# loaded two-core machine with a second build running. A state that comes ends the wait at once,
+# so a passing test never spends it; no test waits for a fixed time instead of a state.
+PATIENCE_S = 90.0
 
 
 def run(*command: str, env=None) -> str:
     return subprocess.run(command, check=True, capture_output=True, text=True, env=env).stdout
 
 
-def wait_until(condition, what: str, timeout_s: float = 10.0, interval_s: float = 0.05):
+def wait_until(condition, what: str, timeout_s: float = PATIENCE_S, interval_s: float = 0.05):
     """Polls until condition() returns a true value, which it returns; fails saying `what`."""
     deadline = time.monotonic() + timeout_s
     while True:
@@ -133,7 +137,7 @@ class X11Session:
                 self.program.wait()
         self.program = None
 
-    def wait_for_program_exit(self, timeout_s: float) -> int:
+    def wait_for_program_exit(self, timeout_s: float = PATIENCE_S) -> int:
         """The program's exit status once it ends by itself; fails if it runs on that long."""
         try:
             return self.program.wait(timeout=timeout_s)
