@@ -23,21 +23,32 @@ NIGHTS_HEADER = [
 ]
 ALMANAC_HEADER = ["date", "moonrise", "transit", "moonset", "illuminated_fraction"]
 PHASES = {"new_moon", "first_quarter", "full_moon", "last_quarter"}
-ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
+ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(:\d\d)?$")
+PHASE_ORDER = ["new_moon", "first_quarter", "full_moon", "last_quarter"]
+# Generous for a loaded two-core machine; a run that passes ends long before.
+PROCESS_TIMEOUT_SECONDS = 120
 TWO_DECIMALS = re.compile(r"^-?\d+\.\d\d$")
 THREE_DECIMALS = re.compile(r"^\d\.\d\d\d$")
 
 
-def run(arguments, zone=CENTRAL_EUROPE):
-    """The program's status, standard output and standard error, without a display."""
+def environment_without_display(**settings):
+    """The environment of a run without any display, with the variables given set."""
     environment = {
         key: value for key, value in os.environ.items()
-        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                       "XDG_SESSION_TYPE")
     }
-    environment["TZ"] = zone
+    environment.update(settings)
+    return environment
+
+
+def run(arguments, zone=CENTRAL_EUROPE, stdout=subprocess.PIPE, **options):
+    """The program's status, standard output and standard error, without a display; the standard
+    output goes where `stdout` says (then read as None when it is not a pipe)."""
     result = subprocess.run(
-        [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, capture_output=True,
-        text=True, timeout=60, check=False)
+        [os.environ["KESTRUNE_BINARY"], *arguments], env=environment_without_display(TZ=zone),
+        stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=PROCESS_TIMEOUT_SECONDS,
+        check=False, **options)
     return result.returncode, result.stdout, result.stderr
 
 
@@ -113,6 +124,13 @@ class NightsTest(unittest.TestCase):
                 self.assertEqual(found[1], run([f"--when={english}", *arguments])[1])
                 self.assertGreater(len(found[1].splitlines()), 1)
 
+    def test_blanks_around_the_name(self):
+        for name in ("Plato ", " Plato", "\tplato  "):
+            with self.subTest(name=name):
+                self.assertEqual(
+                    run([f"--when={name}", WARSAW, "--from=2027-01-01T00:00:00Z",
+                         "--days=60"])[:2], (0, self.out))
+
     def test_ninety_days_unless_told(self):
         status, out, _ = run(["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z"])
         self.assertEqual(status, 0)
@@ -156,11 +174,62 @@ class AlmanacTest(unittest.TestCase):
         for phase, time in phases[1:]:
             self.assertIn(phase, PHASES)
             self.assertTrue(begin <= instant(time) < begin + datetime.timedelta(days=30))
-        # A full moon's day has a fraction near 1, a new moon's near 0.
+        # New moon, first quarter, full moon and last quarter follow each other in turn.
+        for (earlier, _), (later, _) in zip(phases[1:], phases[2:]):
+            self.assertEqual(PHASE_ORDER.index(later), (PHASE_ORDER.index(earlier) + 1) % 4)
+        # A full moon's day has a fraction near 1, a new moon's near 0; at the first quarter half
+        # the disc is lit and more each day, at the last quarter less each day.
         fractions = {row[0]: float(row[4]) for row in days[1:]}
         for phase, time in phases[1:]:
             if phase in ("new_moon", "full_moon"):
                 self.assertAlmostEqual(fractions[time[:10]], phase == "full_moon", delta=0.03)
+                continue
+            date = datetime.date.fromisoformat(time[:10])
+            before = fractions.get(str(date - datetime.timedelta(days=1)))
+            after = fractions.get(str(date + datetime.timedelta(days=1)))
+            self.assertAlmostEqual(fractions[time[:10]], 0.5, delta=0.12)
+            if before is not None and after is not None:
+                self.assertEqual(after > before, phase == "first_quarter", (phase, time))
+
+    def test_a_date_the_zone_skipped(self):
+        # Samoa moved across the date line: 2011-12-29 at -10:00 was followed by 2011-12-31 at
+        # +14:00, and 2011-12-30 never happened there.
+        days, _ = self.tables(
+            ["--almanac", "--observer=-13.83,-171.76", "--from=2011-12-28T12:00:00-10:00",
+             "--days=5"], zone="Pacific/Apia")
+        self.assertEqual([row[0] for row in days[1:]],
+                         ["2011-12-28", "2011-12-29", "2011-12-31", "2012-01-01"])
+        for row in days[1:]:
+            for event in row[1:4]:
+                if event != "none":
+                    self.assertEqual(event[:10], row[0], row)
+        self.assertEqual({row[0]: {event[-6:] for event in row[1:4] if event != "none"}
+                          for row in days[1:]}["2012-01-01"], {"+14:00"})
+
+    def test_offsets_with_seconds(self):
+        # Amsterdam kept its local mean time until 1937: summer time was 1 h 19 min 32 s ahead of
+        # UTC. Each local time with its offset names the instant that UTC's table gives (the
+        # search for an event within a day pins it to a second or two of the same instant in
+        # another day's bounds; without the offset's seconds it would be half a minute off).
+        arguments = ["--almanac", "--observer=52.37,4.89"]
+        local, local_phases = self.tables([*arguments, "--from=1937-06-01T00:00:00Z", "--days=3"],
+                                          zone="Europe/Amsterdam")
+        universal, universal_phases = self.tables([*arguments, "--from=1937-05-31T00:00:00Z",
+                                                   "--days=5"], zone=UTC)
+        events = [event for row in local[1:] for event in row[1:4] if event != "none"]
+        universal_events = [instant(event) for row in universal[1:] for event in row[1:4]
+                            if event != "none"]
+        self.assertGreaterEqual(len(events), 6)
+        for event in events:
+            self.assertRegex(event, ISO_TIME)
+            self.assertTrue(event.endswith("+01:19:32"), event)
+            nearest = min(abs((instant(event) - other).total_seconds())
+                          for other in universal_events)
+            self.assertLessEqual(nearest, 2, event)
+        for phase, time in local_phases[1:]:
+            self.assertIn([phase, instant(time).astimezone(datetime.timezone.utc).isoformat()],
+                          [[name, instant(other).isoformat()]
+                           for name, other in universal_phases[1:]])
 
     def test_the_clock_change(self):
         days, _ = self.tables(
@@ -206,7 +275,10 @@ class RefusalTest(unittest.TestCase):
                 (["--almanac", WARSAW, "--from=2100-12-30T00:00:00Z"],
                  "the days reach outside the years 1900 to 2100"),
                 (["--when=Plato", WARSAW, "--from=2100-12-30T00:00:00Z"],
-                 "the plan's period reaches outside the years 1900 to 2100")):
+                 "the plan's period reaches outside the years 1900 to 2100"),
+                (["--when=Korolev", WARSAW], "Korolev lies 157 degrees from the middle of the "
+                 "Moon's disc"),
+                (["--when=Korolev", WARSAW], "so it can never be seen from the Earth.")):
             with self.subTest(arguments=arguments):
                 self.assertIn(message, self.refused(arguments))
 
