@@ -1,7 +1,9 @@
 """The terminal's answers of the built program, without a display: --when=NAME and --almanac as
 tab-separated tables with a header line, times in the time zone of TZ with its offset, the
-feature's name matched as the search field matches it, and exit status 2 with a message for
-what cannot be answered.
+feature's name matched as the search field matches it, exit status 2 with a message for what
+cannot be answered, and status 1 with a message for an answer that cannot be written. Then the
+start without a display, which says so instead of aborting, and the start with a settings file
+that cannot be read safely, which goes on with the default settings.
 
     KESTRUNE_BINARY=build/kestrune python3 -m unittest -v tests.terminal.test_terminal_answers
 """
@@ -9,7 +11,11 @@ what cannot be answered.
 import datetime
 import os
 import re
+import signal
+import stat
 import subprocess
+import tempfile
+import threading
 import unittest
 
 # POSIX TZ rules, which the C library reads without a time zone database.
@@ -281,6 +287,170 @@ class RefusalTest(unittest.TestCase):
                 (["--when=Korolev", WARSAW], "so it can never be seen from the Earth.")):
             with self.subTest(arguments=arguments):
                 self.assertIn(message, self.refused(arguments))
+
+
+# One of each kind of answer the program writes on its standard output.
+ANSWERS = {
+    "help": ["--help"],
+    "version": ["--version"],
+    "almanac": ["--almanac", WARSAW, "--from=2027-01-10T12:00:00+01:00", "--days=2"],
+    "nights": ["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z", "--days=30"],
+}
+
+
+class OutputFailureTest(unittest.TestCase):
+    """An answer that cannot be written: a message and status 1, or, for a reader that has gone
+    away, the quiet end of a Unix tool."""
+
+    def test_a_full_device(self):
+        with open("/dev/full", "w", encoding="utf-8") as full:
+            for kind, arguments in ANSWERS.items():
+                with self.subTest(answer=kind):
+                    status, _, error = run(arguments, stdout=full)
+                    self.assertEqual(
+                        (status, error),
+                        (1, "kestrune: cannot write the answer: No space left on device\n"))
+
+    def test_a_closed_standard_output(self):
+        for kind, arguments in ANSWERS.items():
+            with self.subTest(answer=kind):
+                status, _, error = run(arguments, stdout=None,
+                                       preexec_fn=lambda: os.close(1))
+                self.assertEqual(
+                    (status, error), (1, "kestrune: cannot write the answer: Bad file descriptor\n"))
+
+    def test_a_refusal_needs_no_standard_output(self):
+        status, _, error = run(["--when=Platoxq", WARSAW], stdout=None,
+                               preexec_fn=lambda: os.close(1))
+        self.assertEqual(status, 2)
+        self.assertIn("no feature's name holds that text", error)
+        self.assertNotIn("cannot write", error)
+
+    def test_a_reader_gone_away(self):
+        # The signal of a closed pipe ends the program, as it ends any Unix tool; where it is
+        # ignored, the program ends by itself, without a word either.
+        for ignored in (False, True):
+            for kind, arguments in ANSWERS.items():
+                with self.subTest(answer=kind, signal_ignored=ignored):
+                    reading, writing = os.pipe()
+                    os.close(reading)
+                    try:
+                        status, _, error = run(
+                            arguments, stdout=writing,
+                            preexec_fn=(lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN))
+                            if ignored else None)
+                    finally:
+                        os.close(writing)
+                    self.assertEqual((status, error), (1 if ignored else -signal.SIGPIPE, ""))
+
+
+def display_refusal(arguments, **settings):
+    """The status and standard error of a start of the windows, refused for want of a display."""
+    with tempfile.TemporaryDirectory() as folder:
+        environment = environment_without_display(XDG_CONFIG_HOME=folder,
+                                                  XDG_RUNTIME_DIR=folder, **settings)
+        result = subprocess.run(
+            [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, capture_output=True,
+            text=True, timeout=PROCESS_TIMEOUT_SECONDS, check=False)
+    return result.returncode, result.stderr
+
+
+class NoDisplayTest(unittest.TestCase):
+    """A start of the windows without a display says what is wrong and what to do, and ends with
+    status 1 instead of the toolkit's abort."""
+
+    def assert_refused(self, status, error, tried):
+        self.assertEqual(status, 1, error)
+        self.assertTrue(error.startswith("kestrune: cannot open the display: " + tried), error)
+        for advice in ("graphical session", "DISPLAY", "WAYLAND_DISPLAY", "--almanac",
+                       "--when=NAME", "kestrune --help"):
+            self.assertIn(advice, error)
+
+    def test_no_display_set(self):
+        for arguments in ([], ["--sunlight"], ["--from-earth=2026-12-17T00:00:00Z"],
+                          [WARSAW, "--sunlight=2026-12-17T00:00:00Z"]):
+            with self.subTest(arguments=arguments):
+                self.assert_refused(*display_refusal(arguments),
+                                    "no X11 display is named (DISPLAY is not set).")
+
+    def test_a_display_that_does_not_answer(self):
+        self.assert_refused(*display_refusal([], DISPLAY=":4711"),
+                            "the X11 display ':4711' does not answer.")
+        self.assert_refused(*display_refusal(["-display", ":4712"], DISPLAY=":4711"),
+                            "the X11 display ':4712' does not answer.")
+
+    def test_a_wayland_session_without_its_compositor(self):
+        self.assert_refused(
+            *display_refusal([], XDG_SESSION_TYPE="wayland"),
+            "the Wayland display 'wayland-0' does not answer; no X11 display is named")
+
+    def test_the_terminal_answers_need_no_display(self):
+        for kind, arguments in ANSWERS.items():
+            with self.subTest(answer=kind):
+                status, out, error = run(arguments)
+                self.assertEqual((status, error), (0, ""))
+                self.assertTrue(out)
+
+
+class SettingsFileTest(unittest.TestCase):
+    """A settings file that cannot be read safely: a named pipe, whose reading would wait for a
+    writer forever, or a file far larger than any settings. The program starts (here on the
+    offscreen platform, which needs no display) with the default settings, says so once, and
+    leaves the file as it is."""
+
+    def start_with(self, make_file, name="Brelvane/Kestrune.conf"):
+        """Starts the program with the settings file that make_file(path) makes, waits for its
+        word about the file, ends it, and gives that word and the file's state after the run."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            make_file(path)
+            before = os.stat(path)
+            environment = environment_without_display(
+                XDG_CONFIG_HOME=folder, XDG_RUNTIME_DIR=folder, QT_QPA_PLATFORM="offscreen",
+                DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(folder, "no-bus"))
+            program = subprocess.Popen(
+                [os.environ["KESTRUNE_BINARY"]], env=environment, stdout=subprocess.DEVNULL,
+                stderr=subprocess.PIPE, text=True)
+            said = []
+
+            def read_until_the_word():
+                for line in program.stderr:
+                    if line.startswith("kestrune: "):
+                        said.append(line)
+                        return
+
+            reader = threading.Thread(target=read_until_the_word, daemon=True)
+            reader.start()
+            reader.join(PROCESS_TIMEOUT_SECONDS)
+            program.terminate()
+            program.wait(PROCESS_TIMEOUT_SECONDS)
+            program.stderr.close()
+            after = os.stat(path)
+            self.assertEqual(
+                (stat.S_IFMT(after.st_mode), after.st_size, after.st_mtime_ns, after.st_ino),
+                (stat.S_IFMT(before.st_mode), before.st_size, before.st_mtime_ns, before.st_ino))
+            self.assertTrue(said, "no word about the settings file before the time-out")
+            return said[0], path
+
+    def test_a_named_pipe(self):
+        for name in ("Brelvane/Kestrune.conf", "Brelvane.conf"):
+            with self.subTest(file=name):
+                said, path = self.start_with(os.mkfifo, name)
+                self.assertEqual(
+                    said, f"kestrune: the settings file {path} is not a regular file: this run "
+                    "starts from the default settings and keeps none of them when it ends; the "
+                    "file is left as it is.\n")
+
+    def test_a_file_too_large(self):
+        def make_large_file(path):
+            with open(path, "wb") as large:
+                large.truncate(3 * 1024 * 1024)
+
+        said, path = self.start_with(make_large_file)
+        self.assertTrue(said.startswith(
+            f"kestrune: the settings file {path} holds 3.1 MB, more than the settings ever take "
+            "(at most 1 MiB): this run starts from the default settings"), said)
 
 
 if __name__ == "__main__":
