@@ -63,7 +63,7 @@ std::vector<std::string> PlatformNames(int argc, const char* const* argv) {
   if (!chosen) {
     const char* session = std::getenv("XDG_SESSION_TYPE");
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr ||
-                         (session != nullptr && SameLetters(session, "wayland"));
+                         (session != nullptr && std::string_view(session) == "wayland");
     return wayland ? std::vector<std::string>{"wayland", "xcb"} : std::vector<std::string>{"xcb"};
   }
   std::vector<std::string> names;
