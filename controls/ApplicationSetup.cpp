@@ -9,11 +9,13 @@
 
 namespace kestrune {
 
-void SetUpApplication() {
+SettingsFileCheck SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Kestrune"));
   // The settings the user changes are remembered in the maker's folder of the user's
   // configuration: ~/.config/Brelvane/Kestrune.conf.
   QApplication::setOrganizationName(QStringLiteral("Brelvane"));
+  // Before anything reads a setting: the first QSettings made reads its files at once.
+  const SettingsFileCheck settingsFile = KeepSettingsAwayFromUnreadableFiles();
   // Lets desktops match the windows with the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brelvane.Kestrune"));
   QApplication::setStyle(new DesignStyle);  // the application takes ownership
@@ -21,6 +23,7 @@ void SetUpApplication() {
     EndWithFatalError(QStringLiteral("The embedded font cannot be loaded."));
   }
   QApplication::setFont(InterfaceFont());
+  return settingsFile;
 }
 
 void SetApplicationIcon() {

@@ -48,10 +48,9 @@ bool ProgramInstant::Fix(std::int64_t unixSecondsUtc) {
 }
 
 bool ProgramInstant::Step(std::int64_t seconds) {
-  if (followsClock_) {
-    ReadClock();
-  }
-  return Fix(unixSecondsUtc_ + seconds);
+  // From the clock as it reads now while following it, without showing that reading first: the
+  // step is one change.
+  return Fix(Current() + seconds);
 }
 
 void ProgramInstant::Watch(const QObject& watcher) {

@@ -29,8 +29,9 @@ class ProgramInstant : public QObject {
   void FollowClock();
   // Fixes the instant; false, and nothing changed, for one outside 1900-2100.
   bool Fix(std::int64_t unixSecondsUtc);
-  // Fixes the instant that many seconds after the one shown (before it when negative); false,
-  // and nothing changed, when that leaves 1900-2100.
+  // Fixes the instant that many seconds after the one shown (before it when negative), while
+  // following the clock after the clock's now, telling of it once; false, and nothing changed,
+  // when that leaves 1900-2100.
   bool Step(std::int64_t seconds);
 
   bool FollowsClock() const { return followsClock_; }

@@ -1,12 +1,10 @@
 #include "planner/FeatureNights.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "astronomy/MoonFromEarth.h"
-#include "geometry/AngleUnits.h"
+#include "geometry/SphereAngle.h"
 
 namespace kestrune {
 
@@ -32,19 +30,6 @@ class ObserverSky {
   std::optional<LocalSky> sky_;
 };
 
-// The great-circle angle between two places on a sphere, in degrees (the haversine form, exact
-// for small angles).
-double AngleBetweenDeg(double latitude1Deg, double longitude1Deg, double latitude2Deg,
-                       double longitude2Deg) {
-  const double halfLatitude = (latitude2Deg - latitude1Deg) * kRadPerDeg / 2.0;
-  const double halfLongitude = (longitude2Deg - longitude1Deg) * kRadPerDeg / 2.0;
-  const double haversine = std::sin(halfLatitude) * std::sin(halfLatitude) +
-                           std::cos(latitude1Deg * kRadPerDeg) *
-                               std::cos(latitude2Deg * kRadPerDeg) * std::sin(halfLongitude) *
-                               std::sin(halfLongitude);
-  return 2.0 * std::asin(std::sqrt(std::min(1.0, haversine))) / kRadPerDeg;
-}
-
 }  // namespace
 
 ObservingPlan PlanFeatureNights(double featureLatitudeDeg, double featureLongitudeDeg,
@@ -67,8 +52,8 @@ ObservingPlan PlanFeatureNights(double featureLatitudeDeg, double featureLongitu
     window.moonAltitudeDeg = view.local->moon.altitudeDeg;
     window.illuminatedFraction = view.illuminatedFraction;
     window.distanceFromSubObserverPointDeg =
-        AngleBetweenDeg(featureLatitudeDeg, featureLongitudeDeg, view.libration.latitudeDeg,
-                        view.libration.longitudeDeg);
+        AngleOnSphereDeg(featureLatitudeDeg, featureLongitudeDeg, view.libration.latitudeDeg,
+                         view.libration.longitudeDeg);
   }
   return plan;
 }

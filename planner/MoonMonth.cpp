@@ -12,16 +12,33 @@ namespace {
 
 constexpr int kNoonHour = 12;
 
-// The instant at which the local calendar date of `fields`, `dayOffset` days on, shows the hour,
-// in the time zone in force; mktime settles whether daylight saving time is on.
+// The local calendar date of `fields`, `dayOffset` days on, at the hour, for mktime to settle
+// whether daylight saving time is on.
+std::tm DateFields(const std::tm& fields, int dayOffset, int hour) {
+  std::tm date{};
+  date.tm_year = fields.tm_year;
+  date.tm_mon = fields.tm_mon;
+  date.tm_mday = fields.tm_mday + dayOffset;
+  date.tm_hour = hour;
+  date.tm_isdst = -1;
+  return date;
+}
+
+// The instant at which that date shows the hour, in the time zone in force.
 std::int64_t LocalInstant(const std::tm& fields, int dayOffset, int hour) {
-  std::tm wanted{};
-  wanted.tm_year = fields.tm_year;
-  wanted.tm_mon = fields.tm_mon;
-  wanted.tm_mday = fields.tm_mday + dayOffset;
-  wanted.tm_hour = hour;
-  wanted.tm_isdst = -1;
-  return static_cast<std::int64_t>(std::mktime(&wanted));
+  std::tm date = DateFields(fields, dayOffset, hour);
+  return static_cast<std::int64_t>(std::mktime(&date));
+}
+
+// Whether the instant falls on that date. A date that the time zone skipped has no instant: mktime
+// puts its midnight on the next date.
+bool OnLocalDate(std::int64_t instant, const std::tm& fields, int dayOffset) {
+  std::tm date = DateFields(fields, dayOffset, 0);
+  timegm(&date);  // only to carry the day over into the month and the year
+  const std::time_t time = static_cast<std::time_t>(instant);
+  std::tm local{};
+  return localtime_r(&time, &local) != nullptr && local.tm_year == date.tm_year &&
+         local.tm_yday == date.tm_yday;
 }
 
 }  // namespace
@@ -49,8 +66,12 @@ MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSecond
   localDays.reserve(static_cast<std::size_t>(days));
   noons.reserve(static_cast<std::size_t>(days));
   for (int day = 0; day < days; ++day) {
-    localDays.push_back(LocalDay{LocalInstant(first, day, 0), LocalInstant(first, day + 1, 0)});
-    noons.push_back(LocalInstant(first, day, kNoonHour));
+    // The first date is that of an instant, so it happened.
+    const std::int64_t midnight = LocalInstant(first, day, 0);
+    if (day == 0 || OnLocalDate(midnight, first, day)) {
+      localDays.push_back(LocalDay{midnight, LocalInstant(first, day + 1, 0)});
+      noons.push_back(LocalInstant(first, day, kNoonHour));
+    }
   }
   if (!IsSupportedInstant(localDays.front().beginUnixSeconds) ||
       !IsSupportedInstant(localDays.back().endUnixSeconds - 1)) {

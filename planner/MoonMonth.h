@@ -25,15 +25,19 @@ struct MoonMonth {
   std::string refusal;  // empty when the request was accepted
 };
 
-// The local days (in the process's time zone, TZ) from the one that holds `fromUnixSeconds`, for
-// `days` days (kPlanShortestDays to kPlanLongestDays, planner/ObservingWindows.h), with the
-// Moon's rise, transit and set at the observer's place and its phases. Refused, with the reason,
-// for a number of days out of that range or days reaching outside the supported instants
-// (astronomy/TimeScales.h).
+// The local days (in the process's time zone, TZ) of the `days` dates (kPlanShortestDays to
+// kPlanLongestDays, planner/ObservingWindows.h) from the one that holds `fromUnixSeconds`, with
+// the Moon's rise, transit and set at the observer's place and its phases. A date that the time
+// zone skipped has no day: Samoa's 2011-12-30, when it moved across the date line, never
+// happened there, so it had no moonrise, transit or moonset, and a line for it could only show
+// another day's. Refused, with the reason, for a number of days out of that range or days
+// reaching outside the supported instants (astronomy/TimeScales.h).
 //
 // Method: each day runs from the local midnight of its date to that of the next date, as mktime
 // gives them, so a day of a clock change has 23 or 25 hours (where a zone skips midnight itself,
-// the day begins at the first instant after the skipped hour); its events come from
+// the day begins at the first instant after the skipped hour); a date whose midnight, so found,
+// lies on another date was skipped, and the day before it ends where the next one begins; its
+// events come from
 // MoonRiseTransitSet, the fraction from ObserveMoon at the instant the local clock shows 12:00,
 // the phases from LunarPhasesBetween over the whole run, with their accuracies.
 // Cost: about 0.6 milliseconds a day (bench/bench_planner.cpp: 18 ms for 30 days).

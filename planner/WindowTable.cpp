@@ -27,10 +27,17 @@ std::string LocalIsoTime(std::int64_t unixSeconds) {
   localtime_r(&instant, &fields);
   char text[48];
   const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &fields);
-  const long offsetMinutes = std::labs(fields.tm_gmtoff) / kSecondsPerMinute;
-  std::snprintf(text + length, sizeof text - length, "%c%02ld:%02ld",
-                fields.tm_gmtoff < 0 ? '-' : '+', offsetMinutes / kMinutesPerHour,
-                offsetMinutes % kMinutesPerHour);
+  const long offsetSeconds = std::labs(fields.tm_gmtoff);
+  const long offsetMinutes = offsetSeconds / kSecondsPerMinute;
+  const int offsetLength = std::snprintf(
+      text + length, sizeof text - length, "%c%02ld:%02ld", fields.tm_gmtoff < 0 ? '-' : '+',
+      offsetMinutes / kMinutesPerHour, offsetMinutes % kMinutesPerHour);
+  // The local mean times of old have offsets with seconds, which the time needs to name its
+  // instant.
+  if (offsetSeconds % kSecondsPerMinute != 0) {
+    std::snprintf(text + length + offsetLength, sizeof text - length - offsetLength, ":%02ld",
+                  offsetSeconds % kSecondsPerMinute);
+  }
   return text;
 }
 

@@ -19,8 +19,9 @@ namespace kestrune {
 std::string WindowTableText(std::span<const ObservingWindow> windows);
 
 // The instant as ISO 8601 local time with the offset of the time zone in force at that instant,
-// "2027-03-28T03:00:00+02:00", "2027-03-14T01:59:59-03:30", from the C library's reading of TZ
-// (read again at each call, so a changed TZ counts).
+// "2027-03-28T03:00:00+02:00", "2027-03-14T01:59:59-03:30", and with the offset's seconds when it
+// has any, as the local mean times of old did: "1937-06-01T13:19:32+01:19:32" (Amsterdam's summer
+// time); from the C library's reading of TZ (read again at each call, so a changed TZ counts).
 std::string LocalIsoTime(std::int64_t unixSeconds);
 
 }  // namespace kestrune

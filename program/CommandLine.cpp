@@ -144,7 +144,8 @@ QString ChooseNights(Reading& reading, const std::optional<QString>& value) {
         "Imbrium\".");
   }
   reading.nights = true;
-  reading.request.featureName = *value;
+  // Blanks around the name are not part of it, as those around --observer's numbers are not.
+  reading.request.featureName = value->trimmed();
   return {};
 }
 

@@ -25,7 +25,8 @@ struct CommandLineRequest {
   std::optional<std::int64_t> fromEarthUnixSecondsUtc = {};
   // The observer's place on the Earth, when the line gives one.
   std::optional<GeodeticPlace> observer = {};
-  QString featureName = {};  // the feature whose nights PrintNights lists, as the user typed it
+  // The feature whose nights PrintNights lists, as the user typed it without the blanks around it.
+  QString featureName = {};
   std::optional<std::int64_t> fromUnixSecondsUtc = {};  // where the tables begin (empty: now)
   // How many days the tables cover: kDefaultNightsDays or kDefaultAlmanacDays unless given.
   int days = 0;

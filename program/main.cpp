@@ -1,14 +1,20 @@
-// Program start: the command line, the answers printed on the terminal, or the first map's
-// decoding, the application, its two windows, and the event loop until the main window closes.
+// Program start: the command line, the answers printed on the terminal, or, where a display
+// answers, the first map's decoding, the application, its two windows, and the event loop until
+// the main window closes.
 
 #include <QApplication>
 #include <QDateTime>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "controls/ApplicationSetup.h"
 #include "mainwindow/layout/WindowLimits.h"
+#include "platform/DisplayReach.h"
+#include "program/AnswerOutput.h"
 #include "program/CommandLine.h"
 #include "program/ProgramWindows.h"
+#include "program/StartMessages.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/MapDecoding.h"
 #include "startup/FontConfigurationPreload.h"
@@ -18,6 +24,7 @@
 namespace {
 
 constexpr int kRefusedCommandLineStatus = 2;
+constexpr int kNoDisplayStatus = 1;
 
 // The map pixels that the start view of a maximized window shows on screens up to 1920 x 1200
 // pixels, which the first frame waits for; the rest is decoded after it (on larger screens the
@@ -36,53 +43,51 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
-// Prints the help, the version or the refusal and gives the exit status, or -1 when the request
-// is none of these.
-int Answer(const kestrune::CommandLineRequest& request) {
+// The answer the request asks for on the terminal (the help, the version, a refusal of the line,
+// or a table), or nothing when it asks for the windows. The tables need neither a display nor the
+// toolkit's application object.
+std::optional<kestrune::TerminalAnswer> TerminalAnswerTo(
+    const kestrune::CommandLineRequest& request) {
   using Action = kestrune::CommandLineRequest::Action;
-  if (request.action != Action::ShowHelp && request.action != Action::ShowVersion &&
-      request.action != Action::Refuse) {
-    return -1;
-  }
-  const bool refused = request.action == Action::Refuse;
-  std::fputs(qUtf8Printable(refused ? QStringLiteral("kestrune: ") + request.text +
-                                          QStringLiteral("\nTry 'kestrune --help'.\n")
-                                    : request.text),
-             refused ? stderr : stdout);
-  return refused ? kRefusedCommandLineStatus : 0;
-}
-
-// Prints the table the request asks for and gives the exit status, or -1 when it asks for none.
-// The tables need neither a display nor the toolkit's application object.
-int PrintTable(const kestrune::CommandLineRequest& request) {
-  using Action = kestrune::CommandLineRequest::Action;
-  if (request.action != Action::PrintNights && request.action != Action::PrintAlmanac) {
-    return -1;
+  switch (request.action) {
+    case Action::ShowHelp:
+    case Action::ShowVersion:
+      return kestrune::TerminalAnswer{0, request.text.toStdString(), {}};
+    case Action::Refuse:
+      return kestrune::TerminalAnswer{
+          kRefusedCommandLineStatus, {}, request.text.toStdString() + "\nTry 'kestrune --help'.\n"};
+    case Action::PrintNights:
+    case Action::PrintAlmanac:
+      break;
+    case Action::Run:
+      return std::nullopt;
   }
   const std::int64_t from = request.fromUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
-  const kestrune::TerminalAnswer answer =
-      request.action == Action::PrintNights
-          ? kestrune::AnswerNights(request.featureName.toStdString(), *request.observer, from,
-                                   request.days)
-          : kestrune::AnswerAlmanac(*request.observer, from, request.days);
-  std::fputs(answer.standardOutput.c_str(), stdout);
-  if (!answer.standardError.empty()) {
-    std::fputs(("kestrune: " + answer.standardError).c_str(), stderr);
-  }
-  return answer.exitStatus;
+  return request.action == Action::PrintNights
+             ? kestrune::AnswerNights(request.featureName.toStdString(), *request.observer, from,
+                                      request.days)
+             : kestrune::AnswerAlmanac(*request.observer, from, request.days);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The whole line is read before the toolkit starts: the help, the version and a refusal need
-  // no display, and no map. The toolkit's own options stay on the line for QApplication.
+  const bool outputWasMissing = kestrune::OpenMissingStandardStreams();
+  // The whole line is read before the toolkit starts: the help, the version, a refusal and the
+  // tables need no display, and no map. The toolkit's own options stay on the line for
+  // QApplication.
   const kestrune::CommandLineRequest request = kestrune::ReadCommandLine(Arguments(argc, argv));
-  if (const int status = Answer(request); status >= 0) {
-    return status;
+  if (const std::optional<kestrune::TerminalAnswer> answer = TerminalAnswerTo(request)) {
+    const std::string error =
+        answer->standardError.empty() ? std::string() : "kestrune: " + answer->standardError;
+    return kestrune::WriteAnswer(answer->standardOutput, error, answer->exitStatus,
+                                 outputWasMissing);
   }
-  if (const int status = PrintTable(request); status >= 0) {
-    return status;
+  // Without a display the toolkit would end the program with an abort.
+  if (const kestrune::DisplayReach display = kestrune::ReachDisplay(argc, argv);
+      !display.reachable) {
+    std::fputs(kestrune::NoDisplayText(display).c_str(), stderr);
+    return kNoDisplayStatus;
   }
   // What the first frame needs besides the interface thread's own work runs on other threads
   // while the toolkit starts.
@@ -92,7 +97,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const kestrune::SessionBusPreconnect sessionBus;
   fontConfiguration.Wait();
-  kestrune::SetUpApplication();
+  if (const kestrune::SettingsFileCheck settingsFile = kestrune::SetUpApplication();
+      settingsFile.state != kestrune::SettingsFileCheck::State::Readable) {
+    std::fputs(kestrune::SettingsSetAsideText(settingsFile).c_str(), stderr);
+  }
   kestrune::ProgramWindows windows(request);
   return QApplication::exec();
 }

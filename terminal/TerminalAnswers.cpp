@@ -1,5 +1,7 @@
 #include "terminal/TerminalAnswers.h"
 
+#include "astronomy/SeenFromEarth.h"
+#include "planner/DecimalText.h"
 #include "planner/FeatureNights.h"
 #include "planner/MoonMonth.h"
 #include "resources/EmbeddedFeatureIndex.h"
@@ -35,6 +37,16 @@ std::string NoFeatureText(const FeatureByName& found) {
          NamesText(found.closeNames) + '.';
 }
 
+// Why a feature on the far side has no nights.
+std::string NeverSeenText(const IndexedFeature& feature) {
+  return "--when: " + std::string(feature.iauName) + " lies " +
+         FixedDecimals(AngleFromMeanDiscCentreDeg(feature.latitudeDeg, feature.longitudeDeg), 0) +
+         " degrees from the middle of the Moon's disc as the Earth sees it on average, on the far "
+         "side: the Moon's librations never turn a place more than " +
+         FixedDecimals(kFarthestEverSeenFromEarthDeg, 1) +
+         " degrees from it towards the Earth, so it can never be seen from the Earth.";
+}
+
 }  // namespace
 
 TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& observer,
@@ -43,6 +55,9 @@ TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& o
   const FeatureByName found = FindFeatureByName(index, featureName);
   if (found.feature == nullptr) {
     return Refusal(NoFeatureText(found));
+  }
+  if (!EverSeenFromEarth(found.feature->latitudeDeg, found.feature->longitudeDeg)) {
+    return Refusal(NeverSeenText(*found.feature));
   }
   const ObservingPlan plan =
       PlanFeatureNights(found.feature->latitudeDeg, found.feature->longitudeDeg, observer,

@@ -113,10 +113,21 @@ class MoonPhasesTest : public QObject {
   }
 
   // The interval is half-open, a phase comes out at the same second whatever interval holds it,
-  // and nothing is found outside the supported instants.
+  // before 1970 (negative Unix seconds) as after, and nothing is found outside the supported
+  // instants.
+  void intervalEnds_data() {
+    QTest::addColumn<QByteArray>("monthBegin");
+    QTest::addColumn<QByteArray>("monthEnd");
+    QTest::newRow("2030") << QByteArray("2030-01-01T00:00:00Z")
+                          << QByteArray("2030-02-01T00:00:00Z");
+    QTest::newRow("1950, before 1970")
+        << QByteArray("1950-01-01T00:00:00Z") << QByteArray("1950-02-01T00:00:00Z");
+  }
   void intervalEnds() {
+    QFETCH(QByteArray, monthBegin);
+    QFETCH(QByteArray, monthEnd);
     const std::vector<kestrune::LunarPhaseInstant> month = kestrune::LunarPhasesBetween(
-        UnixSeconds("2030-01-01T00:00:00Z"), UnixSeconds("2030-02-01T00:00:00Z"));
+        UnixSeconds(monthBegin.constData()), UnixSeconds(monthEnd.constData()));
     QVERIFY(!month.empty());
     const std::int64_t instant = month.front().unixSecondsUtc;
     const std::vector<kestrune::LunarPhaseInstant> fromIt =

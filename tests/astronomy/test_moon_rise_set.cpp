@@ -113,15 +113,29 @@ std::int64_t Interpolated(std::int64_t earlier, double before, double after) {
   return earlier + std::llround(kScanStepSeconds * before / (before - after));
 }
 
-void Keep(std::optional<std::int64_t>& event, std::int64_t instant, const kestrune::LocalDay& day) {
-  if (!event && instant >= day.beginUnixSeconds && instant < day.endUnixSeconds) {
+// The day's events as the scan finds them: the first of each kind, and how many of a kind came
+// after the first.
+struct ScannedEvents {
+  kestrune::MoonDayEvents first;
+  int repeated = 0;
+};
+
+void Keep(std::optional<std::int64_t>& event, std::int64_t instant, const kestrune::LocalDay& day,
+          int& repeated) {
+  if (instant < day.beginUnixSeconds || instant >= day.endUnixSeconds) {
+    return;
+  }
+  if (event) {
+    ++repeated;
+  } else {
     event = instant;
   }
 }
 
-kestrune::MoonDayEvents ScannedDay(const IndependentMoonPath& path, double latitudeDeg,
-                                   double longitudeDeg, const kestrune::LocalDay& day) {
-  kestrune::MoonDayEvents events;
+ScannedEvents ScannedDay(const IndependentMoonPath& path, double latitudeDeg, double longitudeDeg,
+                         const kestrune::LocalDay& day) {
+  ScannedEvents scanned;
+  kestrune::MoonDayEvents& events = scanned.first;
   ScanValue before =
       ScanValueAt(path, latitudeDeg, longitudeDeg, day.beginUnixSeconds - kScanStepSeconds);
   for (std::int64_t instant = day.beginUnixSeconds - kScanStepSeconds; instant < day.endUnixSeconds;
@@ -129,18 +143,21 @@ kestrune::MoonDayEvents ScannedDay(const IndependentMoonPath& path, double latit
     const ScanValue after =
         ScanValueAt(path, latitudeDeg, longitudeDeg, instant + kScanStepSeconds);
     if (before.aboveHorizonDeg < 0.0 && after.aboveHorizonDeg >= 0.0) {
-      Keep(events.rise, Interpolated(instant, before.aboveHorizonDeg, after.aboveHorizonDeg), day);
+      Keep(events.rise, Interpolated(instant, before.aboveHorizonDeg, after.aboveHorizonDeg), day,
+           scanned.repeated);
     }
     if (before.aboveHorizonDeg >= 0.0 && after.aboveHorizonDeg < 0.0) {
-      Keep(events.set, Interpolated(instant, before.aboveHorizonDeg, after.aboveHorizonDeg), day);
+      Keep(events.set, Interpolated(instant, before.aboveHorizonDeg, after.aboveHorizonDeg), day,
+           scanned.repeated);
     }
     if (before.hourAngleRad <= 0.0 && after.hourAngleRad > 0.0 &&
         after.hourAngleRad - before.hourAngleRad < 1.0) {
-      Keep(events.transit, Interpolated(instant, before.hourAngleRad, after.hourAngleRad), day);
+      Keep(events.transit, Interpolated(instant, before.hourAngleRad, after.hourAngleRad), day,
+           scanned.repeated);
     }
     before = after;
   }
-  return events;
+  return scanned;
 }
 
 QByteArray EventText(const std::optional<std::int64_t>& event) {
@@ -170,29 +187,34 @@ class MoonRiseSetTest : public QObject {
 
  private slots:
   // Fifteen local days in a row for each place, in time zones of whole hours; one row holds the
-  // autumn clock change, a day of 25 hours, another the spring one, a day of 23.
+  // autumn clock change, a day of 25 hours, another the spring one, a day of 23; one holds days
+  // with two sets and with two rises, of which the first is the day's.
   void agreesWithScan_data() {
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
     QTest::addColumn<qint64>("firstMidnightUtc");
     QTest::addColumn<int>("changedDay");
     QTest::addColumn<int>("changeSeconds");
+    QTest::addColumn<int>("repeatedEvents");  // at least this many events after one of their kind
     // 2024-10-27 in Warsaw: 00:00 at 22:00 UTC the day before, then an hour longer.
     QTest::newRow("Warsaw, October 2024, a 25-hour day")
-        << 52.23 << 21.01 << qint64{1729375200} << 7 << 3600;
+        << 52.23 << 21.01 << qint64{1729375200} << 7 << 3600 << 0;
     // 2025-03-30 in Warsaw: an hour shorter.
     QTest::newRow("Warsaw, March 2025, a 23-hour day")
-        << 52.23 << 21.01 << qint64{1742770800} << 6 << -3600;
-    QTest::newRow("equator, Quito, 1905") << -0.22 << -78.51 << qint64{-2050506000} << -1 << 0;
-    QTest::newRow("60 north, Alaska, 1987") << 60.0 << -150.0 << qint64{536490000} << -1 << 0;
-    QTest::newRow("60 south, 2099") << -60.0 << 170.0 << qint64{4071736800} << -1 << 0;
+        << 52.23 << 21.01 << qint64{1742770800} << 6 << -3600 << 0;
+    QTest::newRow("equator, Quito, 1905") << -0.22 << -78.51 << qint64{-2050506000} << -1 << 0 << 0;
+    QTest::newRow("60 north, Alaska, 1987") << 60.0 << -150.0 << qint64{536490000} << -1 << 0 << 0;
+    QTest::newRow("60 south, 2099") << -60.0 << 170.0 << qint64{4071736800} << -1 << 0 << 0;
     // Beyond the goal's 60 degrees: days when the Moon stays up, stays down, or only just rises.
     QTest::newRow("Tromso, 69.65 north, January 2025")
-        << 69.65 << 18.96 << qint64{1735686000} << -1 << 0;
+        << 69.65 << 18.96 << qint64{1735686000} << -1 << 0 << 0;
     // 2028-04-13 holds a rise and a set 8 minutes apart, between two hourly samples.
     QTest::newRow("66 north, the Moon up for 8 minutes")
-        << 66.0 << 18.96 << qint64{1839106800 - 7 * kSecondsPerDay} << -1 << 0;
-    QTest::newRow("Cape Town, 1950") << -33.93 << 18.42 << qint64{-631159200} << -1 << 0;
+        << 66.0 << 18.96 << qint64{1839106800 - 7 * kSecondsPerDay} << -1 << 0 << 0;
+    QTest::newRow("Cape Town, 1950") << -33.93 << 18.42 << qint64{-631159200} << -1 << 0 << 0;
+    // 2025-06-08 has two moonsets, 2025-06-18 two moonrises (days from midnight at UTC+1).
+    QTest::newRow("65 north, June 2025, two sets and two rises in a day")
+        << 65.0 << 19.0 << qint64{1749250800} << -1 << 0 << 2;
   }
   void agreesWithScan() {
     QFETCH(double, latitude);
@@ -200,6 +222,7 @@ class MoonRiseSetTest : public QObject {
     QFETCH(qint64, firstMidnightUtc);
     QFETCH(int, changedDay);
     QFETCH(int, changeSeconds);
+    QFETCH(int, repeatedEvents);
     constexpr int kDays = 15;
     std::vector<kestrune::LocalDay> days;
     std::int64_t begin = firstMidnightUtc;
@@ -217,8 +240,11 @@ class MoonRiseSetTest : public QObject {
     std::int64_t worstRiseSet = 0;
     std::int64_t worstTransit = 0;
     int missing = 0;
+    int repeated = 0;
     for (std::size_t i = 0; i < days.size(); ++i) {
-      const kestrune::MoonDayEvents scanned = ScannedDay(path, latitude, longitude, days[i]);
+      const ScannedEvents scan = ScannedDay(path, latitude, longitude, days[i]);
+      const kestrune::MoonDayEvents& scanned = scan.first;
+      repeated += scan.repeated;
       missing += !scanned.rise + !scanned.set + !scanned.transit;
       CompareEvent("rise", computed[i].rise, scanned.rise, kRiseSetToleranceSeconds, days[i],
                    worstRiseSet);
@@ -231,6 +257,7 @@ class MoonRiseSetTest : public QObject {
           static_cast<int>(worstRiseSet), static_cast<int>(worstTransit), missing);
     // Fifteen days hold at least one day without a rise, a set or a transit.
     QVERIFY(missing > 0);
+    QVERIFY2(repeated >= repeatedEvents, QByteArray::number(repeated).constData());
   }
 
   // Days outside the supported instants have nothing; a day that straddles the end is searched

@@ -136,13 +136,17 @@ class ProgramInstantTest : public QObject {
     QVERIFY(!instant.FollowsClock());
   }
 
-  // A step while following the clock fixes the instant a step from now; following the clock
-  // again reads it and wakes each minute again.
+  // A step while following the clock fixes the instant a step from now, with one change told
+  // (the clock having moved on since it was last read); following the clock again reads it and
+  // wakes each minute again.
   void stepFromNowAndBackToTheClock() {
     ProgramInstant instant;
     const QObject window;
     instant.Watch(window);
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > instant.UnixSecondsUtc(), 5000);
+    QSignalSpy stepped(&instant, &ProgramInstant::Changed);
     QVERIFY(instant.Step(-86400));
+    QCOMPARE(stepped.size(), 1);
     QVERIFY(!instant.FollowsClock());
     QVERIFY(std::abs(instant.UnixSecondsUtc() + 86400 - QDateTime::currentSecsSinceEpoch()) <= 1);
     QVERIFY(!instant.Clock().isActive());

@@ -1,7 +1,8 @@
 // The Moon over a run of local days: the days from local midnight to local midnight in zones
-// with a clock change, the rise, transit and set of each, the illuminated fraction at local noon
-// against an independent computation (libnova's ephemerides, tests/astronomy/IndependentMoon.h),
-// the phases (J. Meeus's example 49.a), and the refusal of lengths and periods out of range.
+// with a clock change, and none for a date the zone skipped; the rise, transit and set of each,
+// the illuminated fraction at local noon against an independent computation (libnova's
+// ephemerides, tests/astronomy/IndependentMoon.h), the phases (J. Meeus's example 49.a), and the
+// refusal of lengths and periods out of range.
 
 #include <QTest>
 #include <cmath>
@@ -152,6 +153,24 @@ class MoonMonthTest : public QObject {
     QVERIFY(!month.refusal.empty());
     QVERIFY(month.days.empty());
     QVERIFY(month.phases.empty());
+  }
+
+  // Samoa moved across the date line at the end of 2011-12-29 (-10:00), to 2011-12-31 (+14:00):
+  // 2011-12-30 never happened there and has no day, the day before ending where the day after
+  // begins. (The zone's history needs the time zone database.)
+  void aDateTheZoneSkipped() {
+    const ZoneInForce zoneInForce("Pacific/Apia");
+    const kestrune::GeodeticPlace apia = PlaceAt(-13.83, -171.76);
+    constexpr std::int64_t kDecember28Noon = 1325109600;  // 2011-12-28T12:00:00-10:00
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(apia, kDecember28Noon, 5);
+    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    // Local midnights: 10:00 UTC on each day, the first two at -10:00, the others at +14:00.
+    const std::int64_t midnights[] = {1325066400, 1325152800, 1325239200, 1325325600, 1325412000};
+    QCOMPARE(month.days.size(), std::size(midnights) - 1);
+    for (std::size_t day = 0; day < month.days.size(); ++day) {
+      QCOMPARE(month.days[day].day.beginUnixSeconds, midnights[day]);
+      QCOMPARE(month.days[day].day.endUnixSeconds, midnights[day + 1]);
+    }
   }
 
   // A year, the longest table, ends where it should.

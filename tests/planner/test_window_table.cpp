@@ -1,6 +1,6 @@
 // The windows as tab-separated text: local times with the offset of the time zone in force, in
-// zones with whole and half-hour offsets on both sides of UTC and across changes to and from
-// daylight saving time; angles with two decimals and a full stop under any locale (the test runs
+// zones with whole and half-hour offsets on both sides of UTC, across changes to and from
+// daylight saving time, and with the seconds of old local mean times; angles with two decimals and a full stop under any locale (the test runs
 // again under Polish and German locales, which write a decimal comma).
 
 #include <QTest>
@@ -65,6 +65,13 @@ class WindowTableTest : public QObject {
     QTest::newRow("South Australia, standard time again")
         << QByteArray(kSouthAustralia) << qint64{kSouthAustraliaWinter}
         << "2027-04-04T02:00:00+09:30";
+    // Offsets of local mean time, with seconds: Amsterdam's summer time until 1937 and Dublin's
+    // mean time until 1916. Without the seconds the time and its offset would name an instant
+    // half a minute off.
+    QTest::newRow("Amsterdam, 1937, 1 h 19 min 32 s east")
+        << QByteArray("NST-1:19:32") << qint64{-1028289600} << "1937-06-01T13:19:32+01:19:32";
+    QTest::newRow("Dublin, 1900, 25 min 21 s west")
+        << QByteArray("DMT0:25:21") << qint64{-2208945600} << "1900-01-01T11:34:39-00:25:21";
   }
   void localTime() {
     QFETCH(QByteArray, zone);

@@ -297,6 +297,9 @@ class CommandLineTest : public QObject {
            {"--when=Mare Crisium é", "--observer=0,0", "--days=366"}, Action::PrintNights,
            {0.0, 0.0, 0.0}, QString::fromUtf8("Mare Crisium é"), std::nullopt, 366, false,
            std::nullopt);
+    accept("a name with blanks and a tab around it, as --observer takes its numbers",
+           {"--when= Plato \t", "--observer= 52.23 , 21.01 "}, Action::PrintNights,
+           {52.23, 21.01, 0.0}, "Plato", std::nullopt, 90, false, std::nullopt);
     accept("the ends of the ranges", {"--almanac", "--observer=-90,180,9000", "--days=1"},
            Action::PrintAlmanac, {-90.0, 180.0, 9000.0}, "", std::nullopt, 1, false, std::nullopt);
     accept("the last --observer counts", {"--observer=1,2", "--observer=3,4,5"}, Action::Run,

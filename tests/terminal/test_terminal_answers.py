@@ -1,7 +1,9 @@
 """The terminal's answers of the built program, without a display: --when=NAME and --almanac as
 tab-separated tables with a header line, times in the time zone of TZ with its offset, the
-feature's name matched as the search field matches it, and exit status 2 with a message for
-what cannot be answered.
+feature's name matched as the search field matches it, exit status 2 with a message for what
+cannot be answered, and status 1 with a message for an answer that cannot be written. Then the
+start without a display, which says so instead of aborting, and the start with a settings file
+that cannot be read safely, which goes on with the default settings.
 
     KESTRUNE_BINARY=build/kestrune python3 -m unittest -v tests.terminal.test_terminal_answers
 """
@@ -9,7 +11,11 @@ what cannot be answered.
 import datetime
 import os
 import re
+import signal
+import stat
 import subprocess
+import tempfile
+import threading
 import unittest
 
 # POSIX TZ rules, which the C library reads without a time zone database.
@@ -23,21 +29,32 @@ NIGHTS_HEADER = [
 ]
 ALMANAC_HEADER = ["date", "moonrise", "transit", "moonset", "illuminated_fraction"]
 PHASES = {"new_moon", "first_quarter", "full_moon", "last_quarter"}
-ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
+ISO_TIME = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d(:\d\d)?$")
+PHASE_ORDER = ["new_moon", "first_quarter", "full_moon", "last_quarter"]
+# Generous for a loaded two-core machine; a run that passes ends long before.
+PROCESS_TIMEOUT_SECONDS = 120
 TWO_DECIMALS = re.compile(r"^-?\d+\.\d\d$")
 THREE_DECIMALS = re.compile(r"^\d\.\d\d\d$")
 
 
-def run(arguments, zone=CENTRAL_EUROPE):
-    """The program's status, standard output and standard error, without a display."""
+def environment_without_display(**settings):
+    """The environment of a run without any display, with the variables given set."""
     environment = {
         key: value for key, value in os.environ.items()
-        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                       "XDG_SESSION_TYPE")
     }
-    environment["TZ"] = zone
+    environment.update(settings)
+    return environment
+
+
+def run(arguments, zone=CENTRAL_EUROPE, stdout=subprocess.PIPE, **options):
+    """The program's status, standard output and standard error, without a display; the standard
+    output goes where `stdout` says (then read as None when it is not a pipe)."""
     result = subprocess.run(
-        [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, capture_output=True,
-        text=True, timeout=60, check=False)
+        [os.environ["KESTRUNE_BINARY"], *arguments], env=environment_without_display(TZ=zone),
+        stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=PROCESS_TIMEOUT_SECONDS,
+        check=False, **options)
     return result.returncode, result.stdout, result.stderr
 
 
@@ -113,6 +130,13 @@ class NightsTest(unittest.TestCase):
                 self.assertEqual(found[1], run([f"--when={english}", *arguments])[1])
                 self.assertGreater(len(found[1].splitlines()), 1)
 
+    def test_blanks_around_the_name(self):
+        for name in ("Plato ", " Plato", "\tplato  "):
+            with self.subTest(name=name):
+                self.assertEqual(
+                    run([f"--when={name}", WARSAW, "--from=2027-01-01T00:00:00Z",
+                         "--days=60"])[:2], (0, self.out))
+
     def test_ninety_days_unless_told(self):
         status, out, _ = run(["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z"])
         self.assertEqual(status, 0)
@@ -156,11 +180,62 @@ class AlmanacTest(unittest.TestCase):
         for phase, time in phases[1:]:
             self.assertIn(phase, PHASES)
             self.assertTrue(begin <= instant(time) < begin + datetime.timedelta(days=30))
-        # A full moon's day has a fraction near 1, a new moon's near 0.
+        # New moon, first quarter, full moon and last quarter follow each other in turn.
+        for (earlier, _), (later, _) in zip(phases[1:], phases[2:]):
+            self.assertEqual(PHASE_ORDER.index(later), (PHASE_ORDER.index(earlier) + 1) % 4)
+        # A full moon's day has a fraction near 1, a new moon's near 0; at the first quarter half
+        # the disc is lit and more each day, at the last quarter less each day.
         fractions = {row[0]: float(row[4]) for row in days[1:]}
         for phase, time in phases[1:]:
             if phase in ("new_moon", "full_moon"):
                 self.assertAlmostEqual(fractions[time[:10]], phase == "full_moon", delta=0.03)
+                continue
+            date = datetime.date.fromisoformat(time[:10])
+            before = fractions.get(str(date - datetime.timedelta(days=1)))
+            after = fractions.get(str(date + datetime.timedelta(days=1)))
+            self.assertAlmostEqual(fractions[time[:10]], 0.5, delta=0.12)
+            if before is not None and after is not None:
+                self.assertEqual(after > before, phase == "first_quarter", (phase, time))
+
+    def test_a_date_the_zone_skipped(self):
+        # Samoa moved across the date line: 2011-12-29 at -10:00 was followed by 2011-12-31 at
+        # +14:00, and 2011-12-30 never happened there.
+        days, _ = self.tables(
+            ["--almanac", "--observer=-13.83,-171.76", "--from=2011-12-28T12:00:00-10:00",
+             "--days=5"], zone="Pacific/Apia")
+        self.assertEqual([row[0] for row in days[1:]],
+                         ["2011-12-28", "2011-12-29", "2011-12-31", "2012-01-01"])
+        for row in days[1:]:
+            for event in row[1:4]:
+                if event != "none":
+                    self.assertEqual(event[:10], row[0], row)
+        self.assertEqual({row[0]: {event[-6:] for event in row[1:4] if event != "none"}
+                          for row in days[1:]}["2012-01-01"], {"+14:00"})
+
+    def test_offsets_with_seconds(self):
+        # Amsterdam kept its local mean time until 1937: summer time was 1 h 19 min 32 s ahead of
+        # UTC. Each local time with its offset names the instant that UTC's table gives (the
+        # search for an event within a day pins it to a second or two of the same instant in
+        # another day's bounds; without the offset's seconds it would be half a minute off).
+        arguments = ["--almanac", "--observer=52.37,4.89"]
+        local, local_phases = self.tables([*arguments, "--from=1937-06-01T00:00:00Z", "--days=3"],
+                                          zone="Europe/Amsterdam")
+        universal, universal_phases = self.tables([*arguments, "--from=1937-05-31T00:00:00Z",
+                                                   "--days=5"], zone=UTC)
+        events = [event for row in local[1:] for event in row[1:4] if event != "none"]
+        universal_events = [instant(event) for row in universal[1:] for event in row[1:4]
+                            if event != "none"]
+        self.assertGreaterEqual(len(events), 6)
+        for event in events:
+            self.assertRegex(event, ISO_TIME)
+            self.assertTrue(event.endswith("+01:19:32"), event)
+            nearest = min(abs((instant(event) - other).total_seconds())
+                          for other in universal_events)
+            self.assertLessEqual(nearest, 2, event)
+        for phase, time in local_phases[1:]:
+            self.assertIn([phase, instant(time).astimezone(datetime.timezone.utc).isoformat()],
+                          [[name, instant(other).isoformat()]
+                           for name, other in universal_phases[1:]])
 
     def test_the_clock_change(self):
         days, _ = self.tables(
@@ -206,9 +281,176 @@ class RefusalTest(unittest.TestCase):
                 (["--almanac", WARSAW, "--from=2100-12-30T00:00:00Z"],
                  "the days reach outside the years 1900 to 2100"),
                 (["--when=Plato", WARSAW, "--from=2100-12-30T00:00:00Z"],
-                 "the plan's period reaches outside the years 1900 to 2100")):
+                 "the plan's period reaches outside the years 1900 to 2100"),
+                (["--when=Korolev", WARSAW], "Korolev lies 157 degrees from the middle of the "
+                 "Moon's disc"),
+                (["--when=Korolev", WARSAW], "so it can never be seen from the Earth.")):
             with self.subTest(arguments=arguments):
                 self.assertIn(message, self.refused(arguments))
+
+
+# One of each kind of answer the program writes on its standard output.
+ANSWERS = {
+    "help": ["--help"],
+    "version": ["--version"],
+    "almanac": ["--almanac", WARSAW, "--from=2027-01-10T12:00:00+01:00", "--days=2"],
+    "nights": ["--when=Plato", WARSAW, "--from=2027-01-01T00:00:00Z", "--days=30"],
+}
+
+
+class OutputFailureTest(unittest.TestCase):
+    """An answer that cannot be written: a message and status 1, or, for a reader that has gone
+    away, the quiet end of a Unix tool."""
+
+    def test_a_full_device(self):
+        with open("/dev/full", "w", encoding="utf-8") as full:
+            for kind, arguments in ANSWERS.items():
+                with self.subTest(answer=kind):
+                    status, _, error = run(arguments, stdout=full)
+                    self.assertEqual(
+                        (status, error),
+                        (1, "kestrune: cannot write the answer: No space left on device\n"))
+
+    def test_a_closed_standard_output(self):
+        for kind, arguments in ANSWERS.items():
+            with self.subTest(answer=kind):
+                status, _, error = run(arguments, stdout=None,
+                                       preexec_fn=lambda: os.close(1))
+                self.assertEqual(
+                    (status, error), (1, "kestrune: cannot write the answer: Bad file descriptor\n"))
+
+    def test_a_refusal_needs_no_standard_output(self):
+        status, _, error = run(["--when=Platoxq", WARSAW], stdout=None,
+                               preexec_fn=lambda: os.close(1))
+        self.assertEqual(status, 2)
+        self.assertIn("no feature's name holds that text", error)
+        self.assertNotIn("cannot write", error)
+
+    def test_a_reader_gone_away(self):
+        # The signal of a closed pipe ends the program, as it ends any Unix tool; where it is
+        # ignored, the program ends by itself, without a word either.
+        for ignored in (False, True):
+            for kind, arguments in ANSWERS.items():
+                with self.subTest(answer=kind, signal_ignored=ignored):
+                    reading, writing = os.pipe()
+                    os.close(reading)
+                    try:
+                        status, _, error = run(
+                            arguments, stdout=writing,
+                            preexec_fn=(lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN))
+                            if ignored else None)
+                    finally:
+                        os.close(writing)
+                    self.assertEqual((status, error), (1 if ignored else -signal.SIGPIPE, ""))
+
+
+def display_refusal(arguments, **settings):
+    """The status and standard error of a start of the windows, refused for want of a display."""
+    with tempfile.TemporaryDirectory() as folder:
+        environment = environment_without_display(XDG_CONFIG_HOME=folder,
+                                                  XDG_RUNTIME_DIR=folder, **settings)
+        result = subprocess.run(
+            [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, capture_output=True,
+            text=True, timeout=PROCESS_TIMEOUT_SECONDS, check=False)
+    return result.returncode, result.stderr
+
+
+class NoDisplayTest(unittest.TestCase):
+    """A start of the windows without a display says what is wrong and what to do, and ends with
+    status 1 instead of the toolkit's abort."""
+
+    def assert_refused(self, status, error, tried):
+        self.assertEqual(status, 1, error)
+        self.assertTrue(error.startswith("kestrune: cannot open the display: " + tried), error)
+        for advice in ("graphical session", "DISPLAY", "WAYLAND_DISPLAY", "--almanac",
+                       "--when=NAME", "kestrune --help"):
+            self.assertIn(advice, error)
+
+    def test_no_display_set(self):
+        for arguments in ([], ["--sunlight"], ["--from-earth=2026-12-17T00:00:00Z"],
+                          [WARSAW, "--sunlight=2026-12-17T00:00:00Z"]):
+            with self.subTest(arguments=arguments):
+                self.assert_refused(*display_refusal(arguments),
+                                    "no X11 display is named (DISPLAY is not set).")
+
+    def test_a_display_that_does_not_answer(self):
+        self.assert_refused(*display_refusal([], DISPLAY=":4711"),
+                            "the X11 display ':4711' does not answer.")
+        self.assert_refused(*display_refusal(["-display", ":4712"], DISPLAY=":4711"),
+                            "the X11 display ':4712' does not answer.")
+
+    def test_a_wayland_session_without_its_compositor(self):
+        self.assert_refused(
+            *display_refusal([], XDG_SESSION_TYPE="wayland"),
+            "the Wayland display 'wayland-0' does not answer; no X11 display is named")
+
+    def test_the_terminal_answers_need_no_display(self):
+        for kind, arguments in ANSWERS.items():
+            with self.subTest(answer=kind):
+                status, out, error = run(arguments)
+                self.assertEqual((status, error), (0, ""))
+                self.assertTrue(out)
+
+
+class SettingsFileTest(unittest.TestCase):
+    """A settings file that cannot be read safely: a named pipe, whose reading would wait for a
+    writer forever, or a file far larger than any settings. The program starts (here on the
+    offscreen platform, which needs no display) with the default settings, says so once, and
+    leaves the file as it is."""
+
+    def start_with(self, make_file, name="Brelvane/Kestrune.conf"):
+        """Starts the program with the settings file that make_file(path) makes, waits for its
+        word about the file, ends it, and gives that word and the file's state after the run."""
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            make_file(path)
+            before = os.stat(path)
+            environment = environment_without_display(
+                XDG_CONFIG_HOME=folder, XDG_RUNTIME_DIR=folder, QT_QPA_PLATFORM="offscreen",
+                DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(folder, "no-bus"))
+            program = subprocess.Popen(
+                [os.environ["KESTRUNE_BINARY"]], env=environment, stdout=subprocess.DEVNULL,
+                stderr=subprocess.PIPE, text=True)
+            said = []
+
+            def read_until_the_word():
+                for line in program.stderr:
+                    if line.startswith("kestrune: "):
+                        said.append(line)
+                        return
+
+            reader = threading.Thread(target=read_until_the_word, daemon=True)
+            reader.start()
+            reader.join(PROCESS_TIMEOUT_SECONDS)
+            program.terminate()
+            program.wait(PROCESS_TIMEOUT_SECONDS)
+            program.stderr.close()
+            after = os.stat(path)
+            self.assertEqual(
+                (stat.S_IFMT(after.st_mode), after.st_size, after.st_mtime_ns, after.st_ino),
+                (stat.S_IFMT(before.st_mode), before.st_size, before.st_mtime_ns, before.st_ino))
+            self.assertTrue(said, "no word about the settings file before the time-out")
+            return said[0], path
+
+    def test_a_named_pipe(self):
+        for name in ("Brelvane/Kestrune.conf", "Brelvane.conf"):
+            with self.subTest(file=name):
+                said, path = self.start_with(os.mkfifo, name)
+                self.assertEqual(
+                    said, f"kestrune: the settings file {path} is not a regular file: this run "
+                    "starts from the default settings and keeps none of them when it ends; the "
+                    "file is left as it is.\n")
+
+    def test_a_file_too_large(self):
+        def make_large_file(path):
+            with open(path, "wb") as large:
+                large.truncate(3 * 1024 * 1024)
+
+        said, path = self.start_with(make_large_file)
+        self.assertTrue(said.startswith(
+            f"kestrune: the settings file {path} holds 3.1 MB, more than the settings ever take "
+            "(at most 1 MiB): this run starts from the default settings"), said)
 
 
 if __name__ == "__main__":
