@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -163,6 +164,28 @@ bool OpenAndWait(FeatureNightsWindow& window, const std::optional<GeodeticPlace>
   QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
   window.Open(kPlato, observer, k2027March14At0000, language);
   return finished.wait(kWaitMs);
+}
+
+// The window's threshold fields, in the order of ObservingThresholds.
+std::array<QDoubleSpinBox*, 4> ThresholdSpinBoxes(const FeatureNightsWindow& window) {
+  const kestrune::ThresholdFields& fields = window.Fields();
+  return {fields.lowestSunOverFeature, fields.highestSunOverFeature, fields.lowestMoonAltitude,
+          fields.leastSunDepression};
+}
+
+// The thresholds the stand-in was last asked for, in the same order.
+std::array<double, 4> PlannedThresholds(const PlannerCalls& calls) {
+  return {calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
+          calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
+}
+
+// Whether the window refuses to plan: Plan is off, and asked anyway it calls no planner.
+bool PlansNothing(FeatureNightsWindow& window, const PlannerCalls& calls) {
+  const int callsBefore = calls.count;
+  const bool planOff = !window.PlanButton().isEnabled();
+  window.PlanWithEnteredThresholds();
+  QTest::qWait(50);
+  return planOff && calls.count == callsBefore;
 }
 
 // Types the text into the field over what it holds, one key a character, as the user would.
@@ -325,41 +348,29 @@ class PlanningWindowsTest : public QObject {
     PlannerCalls calls;
     FeatureNightsWindow window(StandIn(calls), nullptr);
     QVERIFY(OpenAndWait(window, Krakow(), language));
-    const kestrune::ThresholdFields& fields = window.Fields();
-    QDoubleSpinBox* spinBoxes[] = {fields.lowestSunOverFeature, fields.highestSunOverFeature,
-                                   fields.lowestMoonAltitude, fields.leastSunDepression};
+    const std::array<QDoubleSpinBox*, 4> spinBoxes = ThresholdSpinBoxes(window);
     spinBoxes[field]->setValue(value);
     QVERIFY2(window.Message().text().contains(expected), qPrintable(window.Message().text()));
-    QVERIFY(!window.PlanButton().isEnabled());
     const int callsBefore = calls.count;
-    window.PlanWithEnteredThresholds();
-    QTest::qWait(50);
-    QCOMPARE(calls.count, callsBefore);
+    QVERIFY(PlansNothing(window, calls));
     QVERIFY(!QSettings().contains("planning/lowestSunOverFeatureDeg"));
 
     // At the range's edge the thresholds are accepted, planned with and remembered.
     const double edges[] = {-5.0, 60.0, -5.0, 18.0};
     spinBoxes[field]->setValue(edges[field]);
     if (field == 1) {
-      fields.lowestSunOverFeature->setValue(-5.0);
+      spinBoxes[0]->setValue(-5.0);
     }
     QVERIFY(window.PlanButton().isEnabled());
     QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
     QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
     QVERIFY(finished.wait(kWaitMs));
     QVERIFY(calls.count > callsBefore);
-    const double planned[] = {
-        calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
-        calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
-    QCOMPARE(planned[field], edges[field]);
+    QCOMPARE(PlannedThresholds(calls)[field], edges[field]);
     FeatureNightsWindow reopened(StandIn(calls), nullptr);
     reopened.Open(kPlato, std::nullopt, k2027March14At0000, language);
     QCOMPARE(spinBoxes[field]->value(), edges[field]);
-    const kestrune::ThresholdFields& remembered = reopened.Fields();
-    const double shown[] = {
-        remembered.lowestSunOverFeature->value(), remembered.highestSunOverFeature->value(),
-        remembered.lowestMoonAltitude->value(), remembered.leastSunDepression->value()};
-    QCOMPARE(shown[field], edges[field]);
+    QCOMPARE(ThresholdSpinBoxes(reopened)[field]->value(), edges[field]);
   }
 
   // What the user types into a threshold is read by the program's one rule for numbers: a decimal
@@ -407,27 +418,17 @@ class PlanningWindowsTest : public QObject {
     PlannerCalls calls;
     FeatureNightsWindow window(StandIn(calls), nullptr);
     QVERIFY(OpenAndWait(window, Krakow(), language));
-    const kestrune::ThresholdFields& fields = window.Fields();
-    QDoubleSpinBox* spinBoxes[] = {fields.lowestSunOverFeature, fields.highestSunOverFeature,
-                                   fields.lowestMoonAltitude, fields.leastSunDepression};
-    TypeInto(*spinBoxes[field], typed);
+    TypeInto(*ThresholdSpinBoxes(window)[field], typed);
     if (!refusal.isEmpty()) {
       QVERIFY2(window.Message().text().startsWith(refusal), qPrintable(window.Message().text()));
-      QVERIFY(!window.PlanButton().isEnabled());
-      const int callsBefore = calls.count;
-      window.PlanWithEnteredThresholds();
-      QTest::qWait(50);
-      QCOMPARE(calls.count, callsBefore);
+      QVERIFY(PlansNothing(window, calls));
       return;
     }
     QVERIFY2(window.PlanButton().isEnabled(), qPrintable(window.Message().text()));
     QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
     QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
     QVERIFY(finished.wait(kWaitMs));
-    const double entered[] = {
-        calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
-        calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
-    QCOMPARE(entered[field], planned);
+    QCOMPARE(PlannedThresholds(calls)[field], planned);
   }
 
   // However the steps bring the nights, the table lists them in time order, each row choosing its
