@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "controls/Captions.h"
+#include "controls/NumberFieldText.h"
 #include "observer/ObserverText.h"
 
 namespace kestrune {
@@ -98,14 +99,14 @@ std::optional<ObserverPlace> ObserverPlaceDialog::ReadPlace() {
                                                       {PlaceField::kHeight, height_}};
   double values[3];
   for (int i = 0; i < 3; ++i) {
-    const std::optional<double> value = ParseTypedNumber(fields[i].second->text());
-    if (!value) {
-      problem_->setText(NotANumberText(fields[i].first, language_));
+    const auto value = ReadFieldNumber(fields[i].second->text());
+    if (const auto* problem = std::get_if<NumberTextProblem>(&value)) {
+      problem_->setText(PlaceNumberProblemText(fields[i].first, *problem, language_));
       problem_->show();
       fields[i].second->setFocus();
       return std::nullopt;
     }
-    values[i] = *value;
+    values[i] = std::get<double>(value);
   }
   const auto made = GeodeticPlace::Make(values[0], values[1], values[2]);
   if (const auto* error = std::get_if<PlaceFieldError>(&made)) {

@@ -16,8 +16,8 @@ namespace kestrune {
 // "Observer's place…": latitude and longitude (degrees, north and east positive) and height
 // (metres), or the Earth's centre. OK with a value that is not a number or out of its range
 // keeps the dialog open and says under the fields what is wrong (the first such field, in the
-// interface language), so the old place stays; OK with good values tells the place chosen and
-// closes. Cancel and Escape close it without a choice.
+// interface language, the focus put on it), so the old place stays; OK with good values tells the
+// place chosen and closes. Cancel and Escape close it without a choice.
 class ObserverPlaceDialog : public QDialog {
   Q_OBJECT
 

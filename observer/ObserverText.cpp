@@ -1,10 +1,10 @@
 #include "observer/ObserverText.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <variant>
 
 #include "controls/Captions.h"
+#include "controls/NumberFieldText.h"
 
 namespace kestrune {
 
@@ -61,27 +61,17 @@ std::optional<ObserverPlace> ParseObserverSetting(const QString& text) {
   }
   double values[3];
   for (int i = 0; i < 3; ++i) {
-    bool ok = false;
-    values[i] = fields[i].toDouble(&ok);
-    if (!ok) {
+    const auto value = ReadTypedNumber(fields[i].toStdString());
+    if (!std::holds_alternative<double>(value)) {
       return std::nullopt;
     }
+    values[i] = std::get<double>(value);
   }
   const auto made = GeodeticPlace::Make(values[0], values[1], values[2]);
   if (const auto* place = std::get_if<GeodeticPlace>(&made)) {
     return ObserverPlace(*place);
   }
   return std::nullopt;
-}
-
-std::optional<double> ParseTypedNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-  QString trimmed = text.trimmed();
-  if (!number.match(trimmed).hasMatch()) {
-    return std::nullopt;
-  }
-  trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
-  return trimmed.toDouble();
 }
 
 QString PlaceFieldErrorText(const PlaceFieldError& error, Language language) {
@@ -98,10 +88,9 @@ QString PlaceFieldErrorText(const PlaceFieldError& error, Language language) {
       .arg(unit);
 }
 
-QString NotANumberText(PlaceField field, Language language) {
-  return language == Language::English
-             ? QStringLiteral("%1 is not a number").arg(EnglishFieldName(field))
-             : QStringLiteral("%1 nie jest liczbą").arg(PolishFieldName(field));
+QString PlaceNumberProblemText(PlaceField field, NumberTextProblem problem, Language language) {
+  return (language == Language::English ? EnglishFieldName(field) : PolishFieldName(field)) +
+         QLatin1Char(' ') + NumberProblemText(problem, language);
 }
 
 }  // namespace kestrune

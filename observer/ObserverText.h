@@ -5,6 +5,7 @@
 
 #include "astronomy/ObserverPlace.h"
 #include "catalog/Language.h"
+#include "geometry/NumberText.h"
 
 namespace kestrune {
 
@@ -14,18 +15,15 @@ namespace kestrune {
 QString ObserverSettingText(const ObserverPlace& place);
 
 // The place that text names, or nothing when it names none: not of that form, not numbers, or a
-// field out of its range (a damaged or hand-edited settings file).
+// field out of its range (a damaged or hand-edited settings file). Each number is read as every
+// number of the program is (geometry/NumberText.h).
 std::optional<ObserverPlace> ParseObserverSetting(const QString& text);
-
-// A number as the user types it into the dialog: an optional sign, digits, a full stop or a comma
-// as the decimal separator, surrounding blanks ignored. Nothing for anything else (empty text,
-// letters, an exponent, infinities).
-std::optional<double> ParseTypedNumber(const QString& text);
 
 // Why a field's value is refused, in the interface language: in English the sentence of
 // DescribePlaceFieldError, in Polish its translation.
 QString PlaceFieldErrorText(const PlaceFieldError& error, Language language);
-// Why a field's text is refused when it is not a number.
-QString NotANumberText(PlaceField field, Language language);
+// Why a field's text is refused when it is not a number (controls/NumberFieldText.h): "longitude
+// is not a number", "szerokość nie jest liczbą".
+QString PlaceNumberProblemText(PlaceField field, NumberTextProblem problem, Language language);
 
 }  // namespace kestrune

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +23,7 @@
 #include "planner/DecimalText.h"
 #include "planner/FileReplacement.h"
 #include "planning/BackgroundRun.h"
+#include "planning/FileFailureText.h"
 #include "planning/LocalTimeText.h"
 #include "planning/SteppedPlan.h"
 #include "planning/TableText.h"
@@ -84,28 +84,20 @@ FeatureNightsWindow::FeatureNightsWindow(FeatureNightsPlanner planner, QWidget* 
   Buttons().insertWidget(1, saveButton_);
   ShowThresholds(ObservingThresholds{});
   connect(saveButton_, &QPushButton::clicked, this, &FeatureNightsWindow::ChooseCalendarFile);
-  connect(&Table(), &QTableWidget::currentCellChanged, this,
-          [this](int row, int, int previousRow, int) {
-            if (row != previousRow) {
-              TellChosenRow(row);
-            }
-          });
+  connect(&Table(), &RowChoiceTable::RowChosen, this, &FeatureNightsWindow::TellChosenRow);
   SetLanguage(Language::English);
 }
 
 void FeatureNightsWindow::CreateThresholdFields() {
   auto* form = new QFormLayout;
-  QDoubleSpinBox** fields[] = {&fields_.lowestSunOverFeature, &fields_.highestSunOverFeature,
+  DecimalSpinBox** fields[] = {&fields_.lowestSunOverFeature, &fields_.highestSunOverFeature,
                                &fields_.lowestMoonAltitude, &fields_.leastSunDepression};
   for (int i = 0; i < 4; ++i) {
-    QDoubleSpinBox* field = new QDoubleSpinBox(thresholdsBox_);
-    // A full stop whatever the locale, as everywhere in the program.
-    field->setLocale(QLocale::c());
+    auto* field = new DecimalSpinBox(thresholdsBox_);
     field->setRange(kFieldLowestDeg, kFieldHighestDeg);
     field->setDecimals(kFieldDecimals);
     field->setSuffix(QString::fromUtf8("°"));
-    field->setKeyboardTracking(true);
-    connect(field, &QDoubleSpinBox::valueChanged, this, &FeatureNightsWindow::FollowThresholds);
+    connect(field, &DecimalSpinBox::TypedTextChanged, this, &FeatureNightsWindow::FollowThresholds);
     *fields[i] = field;
     fieldCaptions_[i] = new QLabel(thresholdsBox_);
     fieldCaptions_[i]->setBuddy(field);
@@ -147,9 +139,30 @@ void FeatureNightsWindow::SetFeatureName(const QString& name) {
   ShowTexts();
 }
 
-ObservingThresholds FeatureNightsWindow::EnteredThresholds() const {
-  return {fields_.lowestSunOverFeature->value(), fields_.highestSunOverFeature->value(),
-          fields_.lowestMoonAltitude->value(), fields_.leastSunDepression->value()};
+std::optional<ObservingThresholds> FeatureNightsWindow::EnteredThresholds() const {
+  const DecimalSpinBox* fields[] = {fields_.lowestSunOverFeature, fields_.highestSunOverFeature,
+                                    fields_.lowestMoonAltitude, fields_.leastSunDepression};
+  double values[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto number = fields[i]->TypedNumber();
+    if (!std::holds_alternative<double>(number)) {
+      return std::nullopt;
+    }
+    values[i] = std::get<double>(number);
+  }
+  return ObservingThresholds{values[0], values[1], values[2], values[3]};
+}
+
+std::optional<QString> FeatureNightsWindow::EnteredThresholdsRefusal() const {
+  const DecimalSpinBox* fields[] = {fields_.lowestSunOverFeature, fields_.highestSunOverFeature,
+                                    fields_.lowestMoonAltitude, fields_.leastSunDepression};
+  for (int i = 0; i < 4; ++i) {
+    const auto number = fields[i]->TypedNumber();
+    if (const auto* problem = std::get_if<NumberTextProblem>(&number)) {
+      return ThresholdTextRefusal(static_cast<Threshold>(i), *problem, CurrentLanguage());
+    }
+  }
+  return ThresholdsRefusalText(*EnteredThresholds(), CurrentLanguage());
 }
 
 void FeatureNightsWindow::ShowThresholds(const ObservingThresholds& thresholds) {
@@ -160,16 +173,16 @@ void FeatureNightsWindow::ShowThresholds(const ObservingThresholds& thresholds) 
 }
 
 void FeatureNightsWindow::FollowThresholds() {
-  planButton_->setEnabled(!ThresholdsRefusal(EnteredThresholds()).has_value());
+  planButton_->setEnabled(!EnteredThresholdsRefusal().has_value());
   ShowMessage();
 }
 
 void FeatureNightsWindow::PlanWithEnteredThresholds() {
-  const ObservingThresholds thresholds = EnteredThresholds();
-  if (ThresholdsRefusal(thresholds)) {
+  if (EnteredThresholdsRefusal()) {
     ShowMessage();
     return;
   }
+  const ObservingThresholds thresholds = *EnteredThresholds();
   QSettings settings;
   settings.setValue(kSettingsKeys[0], thresholds.lowestSunOverFeatureDeg);
   settings.setValue(kSettingsKeys[1], thresholds.highestSunOverFeatureDeg);
@@ -179,13 +192,14 @@ void FeatureNightsWindow::PlanWithEnteredThresholds() {
 }
 
 void FeatureNightsWindow::StartPlanning(const GeodeticPlace& observer) {
-  const ObservingThresholds thresholds = EnteredThresholds();
-  if (ThresholdsRefusal(thresholds)) {
+  if (EnteredThresholdsRefusal()) {
     Run().Cancel();
     ClearPlan();
     return;
   }
+  const ObservingThresholds thresholds = *EnteredThresholds();
   savedPath_.reset();
+  saveFailure_.reset();
   Run().Start([this, planner = planner_, feature = feature_, observer, thresholds,
                from = From()](const RunProgress& progress) -> std::function<void()> {
     const std::vector<PlanStep> steps = PlanSteps(from, kFeatureNightsDays, kPlanStepDays);
@@ -219,7 +233,7 @@ void FeatureNightsWindow::ShowTexts() {
       {"Sun over the feature, at &most:", "Słońce nad obiektem, naj&wyżej:"},
       {"Moon above the &horizon, at least:", "Księżyc nad &horyzontem, co najmniej:"},
       {"Sun &below the horizon, at least:", "Słońce &pod horyzontem, co najmniej:"}};
-  QDoubleSpinBox* fields[] = {fields_.lowestSunOverFeature, fields_.highestSunOverFeature,
+  DecimalSpinBox* fields[] = {fields_.lowestSunOverFeature, fields_.highestSunOverFeature,
                               fields_.lowestMoonAltitude, fields_.leastSunDepression};
   for (int i = 0; i < 4; ++i) {
     fieldCaptions_[i]->setText(Caption(language, captions[i][0], captions[i][1]));
@@ -298,7 +312,7 @@ void FeatureNightsWindow::ShowMessage() {
   const Language language = CurrentLanguage();
   QString text;
   bool refused = false;
-  if (const std::optional<QString> refusal = ThresholdsRefusalText(EnteredThresholds(), language)) {
+  if (const std::optional<QString> refusal = EnteredThresholdsRefusal()) {
     text = *refusal;
     refused = true;
   } else if (!Observer()) {
@@ -307,6 +321,10 @@ void FeatureNightsWindow::ShowMessage() {
     text = Caption(language, "Looking for the nights…", "Szukam nocy…");
   } else if (!plan_.refusal.empty()) {
     text = Caption(language, "No plan: ", "Brak planu: ") + QString::fromStdString(plan_.refusal);
+    refused = true;
+  } else if (saveFailure_) {
+    text = Caption(language, "The calendar was not saved: ", "Nie zapisano kalendarza: ") +
+           FileReplacementFailureText(*saveFailure_, language);
     refused = true;
   } else if (savedPath_) {
     text = Caption(language, "Saved the calendar as %1.", "Zapisano kalendarz jako %1.")
@@ -358,16 +376,17 @@ bool FeatureNightsWindow::SaveCalendar(const QString& path) {
   }
   const std::string text =
       CalendarText(feature_.name.toStdString(), chosen, QDateTime::currentSecsSinceEpoch());
-  const std::optional<std::string> failure =
-      ReplaceFileContents(QFile::encodeName(path).toStdString(), text);
-  if (failure) {
+  saveFailure_ = ReplaceFileContents(QFile::encodeName(path).toStdString(), text);
+  savedPath_.reset();
+  if (saveFailure_) {
+    ShowMessage();
     auto* message = new QMessageBox(
         QMessageBox::Warning, Caption(CurrentLanguage(), "Calendar not saved", "Nie zapisano"),
         Caption(CurrentLanguage(), "The calendar file was not written.",
                 "Plik kalendarza nie został zapisany."),
         QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("CalendarFailure"));
-    message->setInformativeText(QString::fromStdString(*failure));
+    message->setInformativeText(FileReplacementFailureText(*saveFailure_, CurrentLanguage()));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
     return false;

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "controls/DecimalSpinBox.h"
+#include "planner/FileReplacement.h"
 #include "planner/ObservingWindows.h"
 #include "planning/PlanningFunctions.h"
 #include "planning/PlanningWindow.h"
 
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -22,12 +23,12 @@ struct PlannedFeature {
   double longitudeDeg = 0.0;
 };
 
-// The four editable thresholds, in degrees.
+// The four editable thresholds, in degrees, read as every number field reads its text.
 struct ThresholdFields {
-  QDoubleSpinBox* lowestSunOverFeature;
-  QDoubleSpinBox* highestSunOverFeature;
-  QDoubleSpinBox* lowestMoonAltitude;
-  QDoubleSpinBox* leastSunDepression;
+  DecimalSpinBox* lowestSunOverFeature;
+  DecimalSpinBox* highestSunOverFeature;
+  DecimalSpinBox* lowestMoonAltitude;
+  DecimalSpinBox* leastSunDepression;
 };
 
 // "When to observe <feature>…": the nights of the next 90 days from the program's instant on
@@ -39,10 +40,12 @@ struct ThresholdFields {
 //
 // The plan is made in steps of ten days (planning/SteppedPlan.h) on a thread of its own, its
 // progress shown. The thresholds are editable, checked as they are typed and refused with a
-// sentence that says why (planning/ThresholdsText.h); accepted ones are remembered (QSettings) when
-// a plan uses them. Choosing a row tells the middle of its window. "Save as calendar…" writes the
-// chosen rows (the selected ones, or all) as an iCalendar file through Qt's own file dialog, whole
-// or not at all; a failure is shown with the path and the reason.
+// sentence that says why (planning/ThresholdsText.h), a text that is not a number too; accepted
+// ones are remembered (QSettings) when a plan uses them. Choosing a row (planning/RowChoiceTable.h)
+// tells the middle of its window; a row that becomes current otherwise tells nothing. "Save as
+// calendar…" writes the chosen rows (the selected ones, or all) as an iCalendar file through Qt's
+// own file dialog, whole or not at all, through a symbolic link to its target; a failure is shown
+// with the path and the reason, in a message and on the message line.
 class FeatureNightsWindow : public PlanningWindow {
   Q_OBJECT
 
@@ -55,8 +58,12 @@ class FeatureNightsWindow : public PlanningWindow {
             std::int64_t fromUnixSeconds, Language language);
   // The feature's name in another language.
   void SetFeatureName(const QString& name);
-  // The thresholds in the fields, whatever their values.
-  ObservingThresholds EnteredThresholds() const;
+  // The thresholds in the fields, whatever their values; nothing while a field's text is not a
+  // number.
+  std::optional<ObservingThresholds> EnteredThresholds() const;
+  // Why the thresholds in the fields cannot be planned with, in the interface language: the first
+  // field whose text is not a number, else ThresholdsRefusalText's reason; nothing when they can.
+  std::optional<QString> EnteredThresholdsRefusal() const;
   // Plans again with the thresholds in the fields, if they are accepted.
   void PlanWithEnteredThresholds();
   // Opens Qt's own file dialog for the calendar file.
@@ -93,6 +100,7 @@ class FeatureNightsWindow : public PlanningWindow {
   ObservingPlan plan_;
   bool planned_ = false;
   std::optional<QString> savedPath_;
+  std::optional<FileReplacementFailure> saveFailure_;
   QGroupBox* thresholdsBox_;
   QLabel* fieldCaptions_[4];
   ThresholdFields fields_;

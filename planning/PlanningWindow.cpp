@@ -32,7 +32,7 @@ PlanningWindow::PlanningWindow(QWidget* parent)
       placeButton_(new QPushButton),
       placeOffer_(new QWidget(this)),
       progress_(new QProgressBar(this)),
-      table_(new QTableWidget(this)),
+      table_(new RowChoiceTable(this)),
       zone_(new QLabel(this)),
       buttons_(new QHBoxLayout),
       copyButton_(new QPushButton(this)),

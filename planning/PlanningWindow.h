@@ -6,13 +6,13 @@
 
 #include "astronomy/ObserverPlace.h"
 #include "catalog/Language.h"
+#include "planning/RowChoiceTable.h"
 
 class QAction;
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 
 namespace kestrune {
 
@@ -22,8 +22,8 @@ class BackgroundRun;
 // message line; the offer of the observer's place when none is known, instead of a plan for the
 // Earth's centre; a progress bar while the computation runs on its own thread (busy until the
 // computation tells how far it has come; the window keeps responding); the table with its headers,
-// for screen readers too; the line that names the time zone; and Copy (Ctrl+C, the selected rows or
-// all) and Close.
+// for screen readers too, which tells the rows the user chooses (planning/RowChoiceTable.h); the
+// line that names the time zone; and Copy (Ctrl+C, the selected rows or all) and Close.
 class PlanningWindow : public QWidget {
   Q_OBJECT
 
@@ -40,7 +40,7 @@ class PlanningWindow : public QWidget {
   QLabel& Message() const { return *message_; }
   QPushButton& PlaceButton() const { return *placeButton_; }
   QProgressBar& Progress() const { return *progress_; }
-  QTableWidget& Table() const { return *table_; }
+  RowChoiceTable& Table() const { return *table_; }
   QLabel& ZoneLabel() const { return *zone_; }
   QAction& CopyAction() const { return *copy_; }
   QPushButton& CopyButton() const { return *copyButton_; }
@@ -89,7 +89,7 @@ class PlanningWindow : public QWidget {
   QPushButton* placeButton_;
   QWidget* placeOffer_;
   QProgressBar* progress_;
-  QTableWidget* table_;
+  RowChoiceTable* table_;
   QLabel* zone_;
   QBoxLayout* buttons_;
   QPushButton* copyButton_;

@@ -1,10 +1,23 @@
 #include "planning/ThresholdsText.h"
 
+#include "controls/NumberFieldText.h"
 #include "planner/DecimalText.h"
 
 namespace kestrune {
 
 namespace {
+
+// The thresholds' names at the head of a sentence, in English and in Polish.
+constexpr const char* kThresholdNames[][2] = {
+    {"The lowest Sun over the feature", "Najniższe Słońce nad obiektem"},
+    {"The highest Sun over the feature", "Najwyższe Słońce nad obiektem"},
+    {"The lowest Moon over the observer's horizon", "Najniższy Księżyc nad horyzontem obserwatora"},
+    {"The Sun's depression below the observer's horizon",
+     "Zniżenie Słońca pod horyzontem obserwatora"}};
+
+const char* PolishName(Threshold threshold) {
+  return kThresholdNames[static_cast<int>(threshold)][1];
+}
 
 std::optional<QString> PolishRangeRefusal(const char* name, double value, double lowest,
                                           double highest, const char* reason) {
@@ -24,12 +37,12 @@ std::optional<QString> PolishRefusal(const ObservingThresholds& thresholds) {
   constexpr const char* kFeatureReason =
       "niżej obiekt jest w nocy, wyżej jego cienie są za krótkie, by pokazać rzeźbę";
   if (auto refusal = PolishRangeRefusal(
-          "Najniższe Słońce nad obiektem", thresholds.lowestSunOverFeatureDeg,
+          PolishName(Threshold::kLowestSunOverFeature), thresholds.lowestSunOverFeatureDeg,
           kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg, kFeatureReason)) {
     return refusal;
   }
   if (auto refusal = PolishRangeRefusal(
-          "Najwyższe Słońce nad obiektem", thresholds.highestSunOverFeatureDeg,
+          PolishName(Threshold::kHighestSunOverFeature), thresholds.highestSunOverFeatureDeg,
           kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg, kFeatureReason)) {
     return refusal;
   }
@@ -39,13 +52,13 @@ std::optional<QString> PolishRefusal(const ObservingThresholds& thresholds) {
         "spełnia obu warunków");
   }
   if (auto refusal = PolishRangeRefusal(
-          "Najniższy Księżyc nad horyzontem obserwatora", thresholds.lowestMoonAltitudeDeg,
+          PolishName(Threshold::kLowestMoonAltitude), thresholds.lowestMoonAltitudeDeg,
           kMoonAltitudeLowestAllowedDeg, kMoonAltitudeHighestAllowedDeg,
           "niżej Księżyc jest pod horyzontem nawet z refrakcją, wyżej jest już za zenitem")) {
     return refusal;
   }
   return PolishRangeRefusal(
-      "Zniżenie Słońca pod horyzontem obserwatora", thresholds.leastSunDepressionDeg,
+      PolishName(Threshold::kLeastSunDepression), thresholds.leastSunDepressionDeg,
       kSunDepressionLowestAllowedDeg, kSunDepressionHighestAllowedDeg,
       "mniej oznacza Słońce nad horyzontem, a poza 18° niebo nie robi się już ciemniejsze");
 }
@@ -65,6 +78,12 @@ std::optional<QString> ThresholdsRefusalText(const ObservingThresholds& threshol
   }
   // Should the two ever disagree on a refusal, the English sentence still says why.
   return PolishRefusal(thresholds).value_or(QString::fromStdString(*refusal));
+}
+
+QString ThresholdTextRefusal(Threshold threshold, NumberTextProblem problem, Language language) {
+  const auto& names = kThresholdNames[static_cast<int>(threshold)];
+  return QString::fromUtf8(names[language == Language::English ? 0 : 1]) + QLatin1Char(' ') +
+         NumberProblemText(problem, language);
 }
 
 }  // namespace kestrune

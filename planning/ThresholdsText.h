@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "catalog/Language.h"
+#include "geometry/NumberText.h"
 #include "planner/ObservingWindows.h"
 
 namespace kestrune {
@@ -13,5 +14,18 @@ namespace kestrune {
 // nullopt exactly when ThresholdsRefusal accepts them.
 std::optional<QString> ThresholdsRefusalText(const ObservingThresholds& thresholds,
                                              Language language);
+
+// The four thresholds, in the order of ObservingThresholds.
+enum class Threshold {
+  kLowestSunOverFeature,
+  kHighestSunOverFeature,
+  kLowestMoonAltitude,
+  kLeastSunDepression
+};
+
+// Why the text typed for a threshold is not a number, in the language: the threshold's name as
+// the refusals above write it and the reason (controls/NumberFieldText.h), "The lowest Sun over
+// the feature has grouped digits or more than one decimal mark: ...".
+QString ThresholdTextRefusal(Threshold threshold, NumberTextProblem problem, Language language);
 
 }  // namespace kestrune

@@ -5,7 +5,9 @@
 #include <optional>
 #include <variant>
 
+#include "controls/NumberFieldText.h"
 #include "controls/ProgramVersion.h"
+#include "geometry/NumberText.h"
 #include "planner/ObservingWindows.h"
 #include "program/IsoInstant.h"
 #include "program/QuotedArgument.h"
@@ -120,12 +122,13 @@ QString ChooseObserver(Reading& reading, const std::optional<QString>& value) {
   static const char* const kFieldNames[] = {"latitude", "longitude", "height"};
   double numbers[3] = {0.0, 0.0, 0.0};
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    bool isNumber = false;
-    numbers[i] = fields[i].toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(numbers[i])) {
-      return QStringLiteral("--observer: the %1 %2 is not a number: %3")
-          .arg(QLatin1String(kFieldNames[i]), QuotedArgument(fields[i]), form);
+    const auto number = ReadTypedNumber(fields[i].toStdString());
+    if (const auto* problem = std::get_if<NumberTextProblem>(&number)) {
+      return QStringLiteral("--observer: the %1 %2 %3: %4")
+          .arg(QLatin1String(kFieldNames[i]), QuotedArgument(fields[i]),
+               NumberProblemText(*problem, Language::English), form);
     }
+    numbers[i] = std::get<double>(number);
   }
   const std::variant<GeodeticPlace, PlaceFieldError> place =
       GeodeticPlace::Make(numbers[0], numbers[1], numbers[2]);
@@ -174,13 +177,18 @@ QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
   if (!value) {
     return QStringLiteral("--days needs %1 after \"=\", such as --days=30.").arg(range);
   }
-  bool isNumber = false;
-  const int days = value->toInt(&isNumber);
-  if (!isNumber || days < kPlanShortestDays || days > kPlanLongestDays ||
-      value->trimmed() != *value) {
+  const auto number = ReadTypedNumber(value->toStdString());
+  const auto* problem = std::get_if<NumberTextProblem>(&number);
+  if (problem != nullptr && *problem == NumberTextProblem::kGrouping) {
+    return QStringLiteral("--days: %1 %2: give %3.")
+        .arg(QuotedArgument(*value), NumberProblemText(*problem, Language::English), range);
+  }
+  const double* days = std::get_if<double>(&number);
+  if (days == nullptr || *days != std::floor(*days) || *days < kPlanShortestDays ||
+      *days > kPlanLongestDays) {
     return QStringLiteral("--days: %1 is not %2.").arg(QuotedArgument(*value), range);
   }
-  reading.request.days = days;
+  reading.request.days = static_cast<int>(*days);
   reading.daysGiven = true;
   return {};
 }

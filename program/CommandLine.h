@@ -48,14 +48,16 @@ inline constexpr int kDefaultAlmanacDays = 30;
 // metres above the ellipsoid, astronomy/ObserverPlace.h). --when=NAME prints the nights of the
 // feature NAME, --almanac the Moon's table, both for the observer's place, which they need, from
 // --from (now when not given) over --days days (1 to 366; 90 and 30 when not given); --from and
-// --days belong to them alone, and only one of them may be asked. Of an option given twice the
-// last counts. The options that QGuiApplication and QApplication take off the line themselves
-// (-platform NAME, -style=NAME, -reverse, ..., also written with two dashes) are passed over with
-// their values. After "--" nothing is an option. The help, then the version, is answered whatever
-// else the line holds; otherwise the first word that is none of these (another single-dash word
-// such as -xv is not read as a bundle of letters), an option with a value it does not take or
-// without one it needs, a bad instant, place or number, or options that do not go together
-// refuse the line with a message that names the word.
+// --days belong to them alone, and only one of them may be asked. The numbers of --observer and
+// --days are read by the program's one rule for numbers (geometry/NumberText.h): "−33.5" is
+// negative, "1'000" refused. Of an option given twice the last counts. The options that
+// QGuiApplication and QApplication take off the line themselves (-platform NAME, -style=NAME,
+// -reverse, ..., also written with two dashes) are passed over with their values. After "--"
+// nothing is an option. The help, then the version, is answered whatever else the line holds;
+// otherwise the first word that is none of these (another single-dash word such as -xv is not
+// read as a bundle of letters), an option with a value it does not take or without one it needs,
+// a bad instant, place or number, or options that do not go together refuse the line with a
+// message that names the word.
 CommandLineRequest ReadCommandLine(const QStringList& arguments);
 
 }  // namespace kestrune

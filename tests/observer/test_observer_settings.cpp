@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "controls/NumberFieldText.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
@@ -79,6 +80,9 @@ class ObserverSettingsTest : public QObject {
     QTest::newRow("height out") << "52,21,9001" << false << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("not a number") << "nan,21,100" << false << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("letters in a field") << "52,21x,100" << false << false << 0.0 << 0.0 << 0.0;
+    // Read as every number of the program is read.
+    QTest::newRow("minus sign") << "−52.5,21,100" << true << false << -52.5 << 21.0 << 100.0;
+    QTest::newRow("exponent") << "52,21,1e2" << false << false << 0.0 << 0.0 << 0.0;
   }
   void settingText() {
     QFETCH(QString, text);
@@ -115,15 +119,19 @@ class ObserverSettingsTest : public QObject {
     QTest::newRow("exponent") << "1e3" << false << 0.0;
     QTest::newRow("infinity") << "inf" << false << 0.0;
     QTest::newRow("two separators") << "1.2.3" << false << 0.0;
+    QTest::newRow("minus sign") << "−52" << true << -52.0;
+    QTest::newRow("grouped digits") << "1,000.5" << false << 0.0;
+    QTest::newRow("blanks around a comma") << "\t52,5 " << true << 52.5;
   }
+  // What the dialog's fields read: the text trimmed, then the program's one rule for numbers.
   void typedNumber() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(double, value);
-    const std::optional<double> number = kestrune::ParseTypedNumber(text);
-    QCOMPARE(number.has_value(), valid);
+    const auto number = kestrune::ReadFieldNumber(text);
+    QCOMPARE(std::holds_alternative<double>(number), valid);
     if (valid) {
-      QCOMPARE(*number, value);
+      QCOMPARE(std::get<double>(number), value);
     }
   }
 
@@ -152,37 +160,59 @@ class ObserverSettingsTest : public QObject {
     QTest::addColumn<QString>("longitude");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("focused");  // the refused field: 0 latitude, 1 longitude, 2 height
     QTest::newRow("latitude") << Language::English << "95"
                               << "21"
                               << "100"
-                              << "latitude 95 is out of range: it must be from -90 to 90 degrees";
+                              << "latitude 95 is out of range: it must be from -90 to 90 degrees"
+                              << 0;
     QTest::newRow("longitude") << Language::English << "52"
                                << "-181"
                                << "100"
                                << "longitude -181 is out of range: it must be from -180 to 180 "
-                                  "degrees";
+                                  "degrees"
+                               << 1;
     QTest::newRow("height") << Language::English << "52"
                             << "21"
                             << "-600"
-                            << "height -600 is out of range: it must be from -500 to 9000 metres";
+                            << "height -600 is out of range: it must be from -500 to 9000 metres"
+                            << 2;
     QTest::newRow("not a number") << Language::English << "52"
                                   << "east"
                                   << "100"
-                                  << "longitude is not a number";
+                                  << "longitude is not a number" << 1;
+    QTest::newRow("grouped digits")
+        << Language::English << "52"
+        << "21"
+        << "1,000.5"
+        << "height has grouped digits or more than one decimal mark: type the number with one "
+           "decimal mark (a full stop or a comma) and nothing between its digits"
+        << 2;
     QTest::newRow("Polish latitude")
         << Language::Polish << "95"
         << "21"
         << "100"
-        << "szerokość 95 jest poza zakresem: musi być od -90 do 90 stopni";
+        << "szerokość 95 jest poza zakresem: musi być od -90 do 90 stopni" << 0;
     QTest::newRow("Polish height")
         << Language::Polish << "52"
         << "21"
         << "9500"
-        << "wysokość 9500 jest poza zakresem: musi być od -500 do 9000 metrów";
-    QTest::newRow("Polish not a number") << Language::Polish << ""
+        << "wysokość 9500 jest poza zakresem: musi być od -500 do 9000 metrów" << 2;
+    QTest::newRow("Polish empty") << Language::Polish << ""
+                                  << "21"
+                                  << "100"
+                                  << "szerokość nie ma wartości: wpisz liczbę" << 0;
+    QTest::newRow("Polish not a number") << Language::Polish << "52"
                                          << "21"
-                                         << "100"
-                                         << "szerokość nie jest liczbą";
+                                         << "1e3"
+                                         << "wysokość nie jest liczbą" << 2;
+    QTest::newRow("Polish grouped digits")
+        << Language::Polish << "52"
+        << "21 000"
+        << "100"
+        << "długość ma pogrupowane cyfry lub więcej niż jeden znak dziesiętny: wpisz liczbę z "
+           "jednym znakiem dziesiętnym (kropką lub przecinkiem), bez niczego między cyframi"
+        << 1;
   }
   // OK with a wrong value says what is wrong and keeps the dialog open and the place unchosen.
   void dialogRefuses() {
@@ -191,6 +221,7 @@ class ObserverSettingsTest : public QObject {
     QFETCH(QString, longitude);
     QFETCH(QString, height);
     QFETCH(QString, problem);
+    QFETCH(int, focused);
     QWidget parent;
     parent.show();
     kestrune::ObserverPlaceDialog dialog(&parent);
@@ -206,6 +237,8 @@ class ObserverSettingsTest : public QObject {
     QVERIFY(dialog.isVisible());
     QCOMPARE(chosen, 0);
     QCOMPARE(dialog.Problem()->text(), problem);
+    QLineEdit* fields[] = {dialog.Latitude(), dialog.Longitude(), dialog.Height()};
+    QCOMPARE(dialog.focusWidget(), fields[focused]);
   }
 
   // Good values, or the Earth's centre, are chosen and close the dialog.
@@ -220,7 +253,7 @@ class ObserverSettingsTest : public QObject {
     QVERIFY(!dialog.Latitude()->isEnabled());
     dialog.EarthCentre()->setChecked(false);
     QVERIFY(dialog.Latitude()->isEnabled());
-    dialog.Latitude()->setText(QStringLiteral("-33,9"));
+    dialog.Latitude()->setText(QStringLiteral("−33,9"));
     dialog.Longitude()->setText(QStringLiteral("18.42"));
     dialog.Height()->setText(QStringLiteral("15"));
     dialog.Buttons()->button(QDialogButtonBox::Ok)->click();

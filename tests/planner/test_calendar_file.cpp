@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planner/CalendarFile.h"
@@ -37,9 +38,24 @@ std::string Unescaped(const std::string& value) {
   return text;
 }
 
+// Whether a TEXT value, as written, escapes what RFC 5545 (3.3.11) wants escaped: a backslash,
+// a semicolon and a comma each behind a backslash, a line feed as "\n", and no other escape.
+bool IsEscapedText(const std::string& value) {
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\') {
+      if (++i == value.size() || std::string_view("\\;,nN").find(value[i]) == std::string::npos) {
+        return false;
+      }
+    } else if (value[i] == ';' || value[i] == ',' || value[i] == '\n') {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The content lines, each checked for its ending, length and encoding, unfolded and split at the
-// first colon (this text uses no property parameters), the values unescaped.
-Properties Parse(const std::string& text) {
+// first colon (this text uses no property parameters); the values unescaped, or as written.
+Properties Parse(const std::string& text, bool unescape = true) {
   Properties properties;
   std::vector<std::string> lines;
   std::size_t begin = 0;
@@ -63,7 +79,8 @@ Properties Parse(const std::string& text) {
   }
   for (const std::string& line : lines) {
     const std::size_t colon = line.find(':');
-    properties.emplace_back(line.substr(0, colon), Unescaped(line.substr(colon + 1)));
+    const std::string value = line.substr(colon + 1);
+    properties.emplace_back(line.substr(0, colon), unescape ? Unescaped(value) : value);
   }
   return properties;
 }
@@ -118,6 +135,7 @@ class CalendarFileTest : public QObject {
     QTest::newRow("plain") << "Tycho";
     QTest::newRow("Polish letters") << "Zatoka Tęczy (Sinus Iridum)";
     QTest::newRow("every escaped character") << "Mare, Lacus; Palus \\ Sinus\nRima";
+    QTest::newRow("a comma") << "Mons Rümker, north";
     QTest::newRow("control characters dropped") << "Pla\rto\x01";
     const QString polish = "Źródło Łąk Żółtych, Ćma; ";
     // Cuts land on every offset within the two-octet letters.
@@ -172,6 +190,15 @@ class CalendarFileTest : public QObject {
     const std::vector<std::string> uids = ValuesOf(properties, "UID");
     QCOMPARE(uids.size(), std::size_t{2});
     QVERIFY(uids[0] != uids[1]);
+
+    // As written, the texts escape every comma, semicolon, backslash and line feed: a reader that
+    // splits a TEXT list at its commas gets the whole name back.
+    const Properties written = Parse(text, false);
+    for (const char* name : {"SUMMARY", "DESCRIPTION"}) {
+      for (const std::string& value : ValuesOf(written, name)) {
+        QVERIFY2(IsEscapedText(value), value.c_str());
+      }
+    }
   }
 
   // The same feature and window give the same UID in a later plan, another feature another one.

@@ -113,6 +113,10 @@ class FeatureNightsTest : public QObject {
         << 9.62 << -20.08 << -0.22 << -78.51 << qint64{1906502400};
     QTest::newRow("Tycho from Cape Town, March 1999")
         << -43.3 << -11.2 << -33.93 << 18.42 << qint64{920246400};
+    // The last 30 days that the astronomy covers, to the end of 2100-12-31.
+    QTest::newRow("Plato from Warsaw, to the end of 2100")
+        << 51.6 << -9.4 << 52.23 << 21.01
+        << qint64{kestrune::kEndOfSupportedUnixSeconds - kScannedDays * kDaySeconds};
   }
   void agreesWithScan() {
     QFETCH(double, featureLatitude);
@@ -187,6 +191,11 @@ class FeatureNightsTest : public QObject {
                                     kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds, 90);
     QVERIFY(beyond2100.windows.empty());
     QVERIFY(!beyond2100.refusal.empty());
+    const kestrune::ObservingPlan aDayPast2100 = kestrune::PlanFeatureNights(
+        51.6, -9.4, observer, kestrune::ObservingThresholds{},
+        kestrune::kEndOfSupportedUnixSeconds - kScannedDays * kDaySeconds, kScannedDays + 1);
+    QVERIFY(aDayPast2100.windows.empty());
+    QVERIFY(!aDayPast2100.refusal.empty());
   }
 };
 

@@ -141,6 +141,8 @@ class MoonMonthTest : public QObject {
     QTest::newRow("more than a year") << qint64{1798761600} << 367;
     QTest::newRow("past 2100") << qint64{kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds}
                                << 30;
+    QTest::newRow("a day past 2100")
+        << qint64{kestrune::kEndOfSupportedUnixSeconds - 366 * kDaySeconds} << 367;
     QTest::newRow("beyond what the C library dates") << qint64{1'000'000'000'000'000'000} << 30;
     QTest::newRow("before 1900") << qint64{kestrune::kFirstSupportedUnixSeconds - kDaySeconds}
                                  << 30;
@@ -173,13 +175,24 @@ class MoonMonthTest : public QObject {
     }
   }
 
-  // A year, the longest table, ends where it should.
+  // A year, the longest table, ends where it should: from 2027, and to the end of the supported
+  // range, 2100-12-31.
+  void aYear_data() {
+    QTest::addColumn<qint64>("from");
+    QTest::newRow("from 2027") << qint64{1798761600};
+    QTest::newRow("to the end of 2100")
+        << qint64{kestrune::kEndOfSupportedUnixSeconds - 366 * kDaySeconds};
+  }
   void aYear() {
+    QFETCH(qint64, from);
     const ZoneInForce zoneInForce(kUtc);
-    const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), 1798761600, 366);
+    const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), from, 366);
     QVERIFY2(month.refusal.empty(), month.refusal.c_str());
     QCOMPARE(month.days.size(), std::size_t{366});
-    QCOMPARE(month.days.back().day.endUnixSeconds, std::int64_t{1798761600} + 366 * kDaySeconds);
+    QCOMPARE(month.days.back().day.endUnixSeconds, std::int64_t{from} + 366 * kDaySeconds);
+    // The phases are found to the table's end: a principal phase comes every 7.4 days at most.
+    QVERIFY(!month.phases.empty());
+    QVERIFY(month.phases.back().unixSecondsUtc >= from + (366 - 8) * kDaySeconds);
     // 366 days hold 12 or 13 of each phase.
     QVERIFY(month.phases.size() >= 48 && month.phases.size() <= 52);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "astronomy/TimeScales.h"
 #include "planner/ObservingWindows.h"
 
 using kestrune::AltitudeCurve;
@@ -246,6 +247,9 @@ class ObservingWindowsTest : public QObject {
     QTest::newRow("lowest above highest")
         << ObservingThresholds{20.0, 2.0, 15.0, 6.0} << 90 << from
         << "the lowest Sun over the feature must be below the highest, or no instant meets both";
+    QTest::newRow("lowest equal to highest")
+        << ObservingThresholds{10.0, 10.0, 15.0, 6.0} << 90 << from
+        << "the lowest Sun over the feature must be below the highest, or no instant meets both";
     QTest::newRow("not a number")
         << ObservingThresholds{2.0, 20.0, std::nan(""), 6.0} << 90 << from
         << "the lowest Moon over the observer's horizon, nan degrees, is outside -5 to 90 "
@@ -276,6 +280,12 @@ class ObservingWindowsTest : public QObject {
     // 2100-12-01 and 1899-12-31.
     QTest::newRow("into 2101") << ObservingThresholds{} << 90 << qint64{4131388800} << outside;
     QTest::newRow("from 1899") << ObservingThresholds{} << 2 << qint64{-2209075200} << outside;
+    // The last 90 days of the supported range, 2100-10-03 to the end of 2100-12-31; a day more
+    // reaches into 2101.
+    const qint64 lastNinetyDays = kestrune::kEndOfSupportedUnixSeconds - 90 * kDaySeconds;
+    QTest::newRow("to the end of 2100")
+        << ObservingThresholds{} << 90 << lastNinetyDays << QString();
+    QTest::newRow("a day past 2100") << ObservingThresholds{} << 91 << lastNinetyDays << outside;
   }
   void refusals() {
     QFETCH(ObservingThresholds, thresholds);

@@ -1,8 +1,13 @@
-// The planning windows with stand-in computations of known results: the nights' rows and the
-// Moon's days in local time, the refusal of thresholds out of range in both languages, the offer
-// of the place dialog without a place, Ctrl+C, the calendar file written through Qt's own dialog
-// and read back, a write failure's message, the middle of a chosen night, the computation off the
-// interface thread with the window responding; and the entries in the map's menu.
+// The planning windows with stand-in computations of known results: the nights' rows in time order
+// and the Moon's days in local time, the refusal of thresholds out of range and of typed texts
+// that are not numbers in both languages, the offer of the place dialog without a place, Ctrl+C,
+// the calendar file written through Qt's own dialog and read back, a write failure's message and
+// message line, the middle of a chosen night and the program's instant left alone without a
+// choice, the computation off the interface thread with the window responding; and the entries in
+// the map's menu.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +17,9 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
@@ -35,6 +44,7 @@
 
 #include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
@@ -108,11 +118,11 @@ struct PlannerCalls {
   bool onInterfaceThread = false;  // whether any call ran there
 };
 
-// The known windows within a period, cut at its ends, as the planner gives them.
-ObservingPlan KnownPlanWithin(std::int64_t from, int days) {
+// The windows within a period, cut at its ends, as the planner gives them.
+ObservingPlan PlanWithin(const std::vector<ObservingWindow>& windows, std::int64_t from, int days) {
   const std::int64_t until = from + days * std::int64_t{86'400};
   ObservingPlan plan;
-  for (ObservingWindow window : KnownPlan().windows) {
+  for (ObservingWindow window : windows) {
     if (window.endUnixSeconds > from && window.startUnixSeconds < until) {
       window.startUnixSeconds = std::max(window.startUnixSeconds, from);
       window.endUnixSeconds = std::min(window.endUnixSeconds, until);
@@ -142,7 +152,7 @@ kestrune::FeatureNightsPlanner StandIn(PlannerCalls& calls, QSemaphore* release 
     calls.thresholds = thresholds;
     calls.onInterfaceThread =
         calls.onInterfaceThread || QThread::currentThread() == interfaceThread;
-    return KnownPlanWithin(from, days);
+    return PlanWithin(KnownPlan().windows, from, days);
   };
 }
 
@@ -154,6 +164,48 @@ bool OpenAndWait(FeatureNightsWindow& window, const std::optional<GeodeticPlace>
   QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
   window.Open(kPlato, observer, k2027March14At0000, language);
   return finished.wait(kWaitMs);
+}
+
+// The window's threshold fields, in the order of ObservingThresholds.
+std::array<QDoubleSpinBox*, 4> ThresholdSpinBoxes(const FeatureNightsWindow& window) {
+  const kestrune::ThresholdFields& fields = window.Fields();
+  return {fields.lowestSunOverFeature, fields.highestSunOverFeature, fields.lowestMoonAltitude,
+          fields.leastSunDepression};
+}
+
+// The thresholds the stand-in was last asked for, in the same order.
+std::array<double, 4> PlannedThresholds(const PlannerCalls& calls) {
+  return {calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
+          calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
+}
+
+// Whether the window refuses to plan: Plan is off, and asked anyway it calls no planner.
+bool PlansNothing(FeatureNightsWindow& window, const PlannerCalls& calls) {
+  const int callsBefore = calls.count;
+  const bool planOff = !window.PlanButton().isEnabled();
+  window.PlanWithEnteredThresholds();
+  QTest::qWait(50);
+  return planOff && calls.count == callsBefore;
+}
+
+// Types the text into the field over what it holds, one key a character, as the user would.
+void TypeInto(QDoubleSpinBox& field, const QString& text) {
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(&field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(&field, &release);
+  }
+}
+
+// A click in the middle of a row's first cell.
+void ClickRow(QTableWidget& table, int row) {
+  table.scrollToItem(table.item(row, 0));
+  const QRect cell = table.visualItemRect(table.item(row, 0));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 QStringList RowTexts(const QTableWidget& table, int row) {
@@ -268,6 +320,17 @@ class PlanningWindowsTest : public QObject {
         << 1 << 1.5 << Language::English << "must be below the highest";
     QTest::newRow("highest Sun below the lowest, Polish")
         << 1 << 1.5 << Language::Polish << "musi być poniżej najwyższego";
+    QTest::newRow("highest Sun equal to the lowest")
+        << 1 << 2.0 << Language::English << "must be below the highest";
+    QTest::newRow("highest Sun equal to the lowest, Polish")
+        << 1 << 2.0 << Language::Polish << "musi być poniżej najwyższego";
+    // The refusal quotes the value it refuses, not the lowest Sun's.
+    QTest::newRow("highest Sun above 60") << 1 << 61.5 << Language::English
+                                          << "The highest Sun over the feature, 61.5 degrees, is "
+                                             "outside -5 to 60 degrees";
+    QTest::newRow("highest Sun above 60, Polish")
+        << 1 << 61.5 << Language::Polish
+        << "Najwyższe Słońce nad obiektem, 61.5°, jest poza zakresem od -5 do 60°";
     QTest::newRow("Moon below -5") << 2 << -6.0 << Language::English
                                    << "The lowest Moon over the observer's horizon, -6 degrees";
     QTest::newRow("Moon below -5, Polish")
@@ -285,41 +348,134 @@ class PlanningWindowsTest : public QObject {
     PlannerCalls calls;
     FeatureNightsWindow window(StandIn(calls), nullptr);
     QVERIFY(OpenAndWait(window, Krakow(), language));
-    const kestrune::ThresholdFields& fields = window.Fields();
-    QDoubleSpinBox* spinBoxes[] = {fields.lowestSunOverFeature, fields.highestSunOverFeature,
-                                   fields.lowestMoonAltitude, fields.leastSunDepression};
+    const std::array<QDoubleSpinBox*, 4> spinBoxes = ThresholdSpinBoxes(window);
     spinBoxes[field]->setValue(value);
     QVERIFY2(window.Message().text().contains(expected), qPrintable(window.Message().text()));
-    QVERIFY(!window.PlanButton().isEnabled());
     const int callsBefore = calls.count;
-    window.PlanWithEnteredThresholds();
-    QTest::qWait(50);
-    QCOMPARE(calls.count, callsBefore);
+    QVERIFY(PlansNothing(window, calls));
     QVERIFY(!QSettings().contains("planning/lowestSunOverFeatureDeg"));
 
     // At the range's edge the thresholds are accepted, planned with and remembered.
     const double edges[] = {-5.0, 60.0, -5.0, 18.0};
     spinBoxes[field]->setValue(edges[field]);
     if (field == 1) {
-      fields.lowestSunOverFeature->setValue(-5.0);
+      spinBoxes[0]->setValue(-5.0);
     }
     QVERIFY(window.PlanButton().isEnabled());
     QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
     QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
     QVERIFY(finished.wait(kWaitMs));
     QVERIFY(calls.count > callsBefore);
-    const double planned[] = {
-        calls.thresholds.lowestSunOverFeatureDeg, calls.thresholds.highestSunOverFeatureDeg,
-        calls.thresholds.lowestMoonAltitudeDeg, calls.thresholds.leastSunDepressionDeg};
-    QCOMPARE(planned[field], edges[field]);
+    QCOMPARE(PlannedThresholds(calls)[field], edges[field]);
     FeatureNightsWindow reopened(StandIn(calls), nullptr);
     reopened.Open(kPlato, std::nullopt, k2027March14At0000, language);
     QCOMPARE(spinBoxes[field]->value(), edges[field]);
-    const kestrune::ThresholdFields& remembered = reopened.Fields();
-    const double shown[] = {
-        remembered.lowestSunOverFeature->value(), remembered.highestSunOverFeature->value(),
-        remembered.lowestMoonAltitude->value(), remembered.leastSunDepression->value()};
-    QCOMPARE(shown[field], edges[field]);
+    QCOMPARE(ThresholdSpinBoxes(reopened)[field]->value(), edges[field]);
+  }
+
+  // What the user types into a threshold is read by the program's one rule for numbers: a decimal
+  // comma, a minus sign; grouped digits, an empty field and letters refused with the reason, the
+  // Plan button off; a number beyond the field refused with its value.
+  void thresholdTexts_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("refusal");  // the start of the message; empty when planned with
+    QTest::addColumn<double>("planned");
+    QTest::newRow("decimal comma") << 0 << "2,5" << Language::English << QString() << 2.5;
+    QTest::newRow("full stop") << 3 << "7.5" << Language::English << QString() << 7.5;
+    QTest::newRow("minus sign") << 2 << "\u22123" << Language::English << QString() << -3.0;
+    QTest::newRow("blanks around") << 1 << " 25 " << Language::Polish << QString() << 25.0;
+    QTest::newRow("grouped digits")
+        << 0 << "1,000.5" << Language::English
+        << "The lowest Sun over the feature has grouped digits or more than one decimal mark: "
+           "type the number with one decimal mark (a full stop or a comma) and nothing between "
+           "its digits"
+        << 0.0;
+    QTest::newRow("grouped digits, Polish")
+        << 1 << "1.000,5" << Language::Polish
+        << "Najwyższe Słońce nad obiektem ma pogrupowane cyfry lub więcej niż jeden znak "
+           "dziesiętny"
+        << 0.0;
+    QTest::newRow("empty") << 2 << "" << Language::English
+                           << "The lowest Moon over the observer's horizon has no value: type a "
+                              "number"
+                           << 0.0;
+    QTest::newRow("letters, Polish")
+        << 3 << "abc" << Language::Polish
+        << "Zniżenie Słońca pod horyzontem obserwatora nie jest liczbą" << 0.0;
+    QTest::newRow("beyond the field") << 0 << "95" << Language::English
+                                      << "The lowest Sun over the feature, 95 degrees, is outside "
+                                         "-5 to 60 degrees"
+                                      << 0.0;
+  }
+  void thresholdTexts() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(Language, language);
+    QFETCH(QString, refusal);
+    QFETCH(double, planned);
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow(), language));
+    TypeInto(*ThresholdSpinBoxes(window)[field], typed);
+    if (!refusal.isEmpty()) {
+      QVERIFY2(window.Message().text().startsWith(refusal), qPrintable(window.Message().text()));
+      QVERIFY(PlansNothing(window, calls));
+      return;
+    }
+    QVERIFY2(window.PlanButton().isEnabled(), qPrintable(window.Message().text()));
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    QTest::mouseClick(&window.PlanButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(PlannedThresholds(calls)[field], planned);
+  }
+
+  // However the steps bring the nights, the table lists them in time order, each row choosing its
+  // own night: two nights of one date, and nights over the whole 90 days and across the change to
+  // summer time.
+  void rowsInTimeOrder() {
+    std::vector<ObservingWindow> nights;
+    // 2027-03-14 05:00 UTC (06:00 CET), then 19:30 UTC every ten days.
+    for (const std::int64_t start : {k2027March14At1930 - 14 * 3600 - 1800, k2027March14At1930}) {
+      ObservingWindow night;
+      night.startUnixSeconds = start;
+      night.endUnixSeconds = start + 7200;
+      nights.push_back(night);
+    }
+    for (int step = 1; step < 9; ++step) {
+      ObservingWindow night = nights.back();
+      night.startUnixSeconds += 10 * 86'400;
+      night.endUnixSeconds += 10 * 86'400;
+      // Falling Sun and growing distance, so that no other column's order is the time's.
+      night.sunOverFeatureAtStartDeg = 20.0 - step;
+      night.distanceFromSubObserverPointDeg = 90.0 - step;
+      nights.push_back(night);
+    }
+    FeatureNightsWindow window(
+        [&nights](double, double, const GeodeticPlace&, const ObservingThresholds&,
+                  std::int64_t from, int days) { return PlanWithin(nights, from, days); },
+        nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QTableWidget& table = window.Table();
+    QCOMPARE(table.rowCount(), 10);
+    QCOMPARE(RowTexts(table, 0).mid(0, 2), QStringList({"2027-03-14 Sun", "06:00"}));
+    QCOMPARE(RowTexts(table, 1).mid(0, 2), QStringList({"2027-03-14 Sun", "20:30"}));
+    // 2027-06-02 19:30 UTC, in summer time.
+    QCOMPARE(RowTexts(table, 9).mid(0, 2), QStringList({"2027-06-02 Wed", "21:30"}));
+    for (int row = 1; row < table.rowCount(); ++row) {
+      const QString before =
+          table.item(row - 1, 0)->text().left(10) + table.item(row - 1, 1)->text();
+      const QString after = table.item(row, 0)->text().left(10) + table.item(row, 1)->text();
+      QVERIFY2(before < after, qPrintable(before + " before " + after));
+    }
+    QSignalSpy chosen(&window, &FeatureNightsWindow::InstantChosen);
+    for (int row = 0; row < table.rowCount(); ++row) {
+      ClickRow(table, row);
+      QCOMPARE(chosen.size(), row + 1);
+      QCOMPARE(chosen.at(row).at(0).value<std::int64_t>(),
+               nights[static_cast<std::size_t>(row)].startUnixSeconds + 3600);
+    }
   }
 
   void withoutPlaceOffersTheDialog() {
@@ -418,9 +574,123 @@ class PlanningWindowsTest : public QObject {
     QVERIFY2(message->informativeText().contains(path), qPrintable(message->informativeText()));
     // The system's reason, in the locale's language.
     QVERIFY(message->informativeText().endsWith(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QCOMPARE(window.Message().text(), "The calendar was not saved: " + message->informativeText());
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"plans"});
     message->close();
+  }
+
+  // A failed save after a good one: the message line no longer says the calendar was saved, but
+  // why it was not.
+  void failedSaveAfterAGoodOne() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("Plato.ics");
+    QVERIFY(window.SaveCalendar(saved));
+    QCOMPARE(window.Message().text(), "Saved the calendar as " + saved + ".");
+    QVERIFY(QDir(folder.path()).mkdir("Plato-folder.ics"));
+    const QString refused = folder.filePath("Plato-folder.ics");
+    QVERIFY(!window.SaveCalendar(refused));
+    QCOMPARE(window.Message().text(), "The calendar was not saved: cannot write " + refused +
+                                          ": it is a folder, not a file");
+    window.findChild<QMessageBox*>("CalendarFailure")->close();
+  }
+
+  // What is not a regular file is refused, in both languages, with what it is; a link to one
+  // names where it leads. A named pipe is not opened, so the window never waits for a reader.
+  void refusesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("reason");  // after the path and ": "
+    QTest::newRow("named pipe") << "pipe" << Language::English
+                                << "it is a named pipe (FIFO), not a file";
+    QTest::newRow("named pipe, Polish")
+        << "pipe" << Language::Polish << "to jest potok nazwany (FIFO), nie plik";
+    QTest::newRow("link to /dev/null") << "link to /dev/null" << Language::English
+                                       << "it leads to /dev/null, a device, not a file";
+    QTest::newRow("link to /dev/null, Polish")
+        << "link to /dev/null" << Language::Polish
+        << "prowadzi do /dev/null, a to jest urządzenie, nie plik";
+    QTest::newRow("folder, Polish") << "folder" << Language::Polish << "to jest folder, nie plik";
+  }
+  void refusesWhatIsNotAFile() {
+    QFETCH(QString, setup);
+    QFETCH(Language, language);
+    QFETCH(QString, reason);
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow(), language));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Plato.ics");
+    const QByteArray encoded = QFile::encodeName(path);
+    if (setup == "pipe") {
+      QVERIFY(mkfifo(encoded.constData(), 0644) == 0);
+    } else if (setup == "folder") {
+      QVERIFY(QDir(folder.path()).mkdir("Plato.ics"));
+    } else {
+      QVERIFY(symlink("/dev/null", encoded.constData()) == 0);
+    }
+    QVERIFY(!window.SaveCalendar(path));
+    const QString expected =
+        (language == Language::English ? "cannot write " : "nie można zapisać ") + path + ": " +
+        reason;
+    auto* message = window.findChild<QMessageBox*>("CalendarFailure");
+    QVERIFY(message != nullptr);
+    QCOMPARE(message->informativeText(), expected);
+    QVERIFY2(window.Message().text().endsWith(expected), qPrintable(window.Message().text()));
+    // Nothing in the file's place changed.
+    QCOMPARE(QFileInfo(path).isSymLink(), setup == "link to /dev/null");
+    QCOMPARE(QFileInfo(path).isDir(), setup == "folder");
+    QCOMPARE(QFileInfo(path).isFile(), false);
+    message->close();
+  }
+
+  // The program's instant follows the clock while a finished window is only activated, though
+  // the table taking the focus makes its first row current; a row the user chooses sets it.
+  void instantSetOnlyByAChosenRow() {
+    const WindowWithFeatures window;
+    window.features.Observer().SetPlace(kestrune::ObserverPlace(Krakow()));
+    kestrune::ProgramInstant& instant = window.features.Instant();
+    QVERIFY(instant.FollowsClock());
+    const kestrune::IndexedFeature* plato = nullptr;
+    for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
+      plato = feature.iauName == "Plato" ? &feature : plato;
+    }
+    QVERIFY(plato != nullptr);
+    kestrune::ObservingPlanning& planning = window.features.Planning();
+    planning.OpenFeatureNights(*plato);
+    FeatureNightsWindow* nights = planning.NightsWindow();
+    QVERIFY(nights != nullptr);
+    QSignalSpy finished(&nights->Run(), &kestrune::BackgroundRun::Finished);
+    QVERIFY(finished.count() == 1 || finished.wait(6 * kWaitMs));
+    QTableWidget& table = nights->Table();
+    QVERIFY(table.rowCount() > 1);
+
+    // Activated again, the window gives the focus back to its table.
+    window.form->activateWindow();
+    nights->activateWindow();
+    table.setFocus(Qt::ActiveWindowFocusReason);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&table, &focusIn);
+    QCOMPARE(table.currentRow(), 0);
+    QVERIFY(instant.FollowsClock());
+
+    const auto middle = [nights](int row) {
+      const ObservingWindow& night =
+          nights->CurrentPlan().windows.at(static_cast<std::size_t>(row));
+      return night.startUnixSeconds + (night.endUnixSeconds - night.startUnixSeconds) / 2;
+    };
+    // Return on the current row chooses it; so does a click, and a key to another row.
+    QTest::keyClick(&table, Qt::Key_Return);
+    QVERIFY(!instant.FollowsClock());
+    QCOMPARE(instant.UnixSecondsUtc(), middle(0));
+    ClickRow(table, 1);
+    QCOMPARE(instant.UnixSecondsUtc(), middle(1));
+    QTest::keyClick(&table, Qt::Key_Up);
+    QCOMPARE(instant.UnixSecondsUtc(), middle(0));
+    nights->close();
   }
 
   void chosenRowTellsItsMiddle() {
@@ -594,7 +864,7 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(calls.longitudeDeg, plato->longitudeDeg);
     QCOMPARE(calls.from, k2027March14At0000);
     QSignalSpy instants(&planning, &kestrune::ObservingPlanning::InstantChosen);
-    planning.NightsWindow()->Table().setCurrentCell(1, 0);
+    ClickRow(planning.NightsWindow()->Table(), 1);
     QCOMPARE(instants.count(), 1);
     QCOMPARE(instants.at(0).at(0).value<std::int64_t>(), k2027March15At2230);
 

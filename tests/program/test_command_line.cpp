@@ -304,6 +304,10 @@ class CommandLineTest : public QObject {
            Action::PrintAlmanac, {-90.0, 180.0, 9000.0}, "", std::nullopt, 1, false, std::nullopt);
     accept("the last --observer counts", {"--observer=1,2", "--observer=3,4,5"}, Action::Run,
            {3.0, 4.0, 5.0}, "", std::nullopt, 0, false, std::nullopt);
+    // Numbers are read as every number field of the program reads them.
+    accept("minus signs as the program writes them, a whole number of days with a decimal mark",
+           {"--observer=\u221233.5,\u221270.25,520", "--almanac", "--days=30,0"},
+           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", std::nullopt, 30, false, std::nullopt);
     accept("the Moon from the Earth now", {"--from-earth"}, Action::Run, {}, "", std::nullopt, 0,
            true, std::nullopt);
     accept("the Moon from the Earth at an instant", {"--from-earth=2026-12-17T00:00:00Z"},
@@ -320,6 +324,11 @@ class CommandLineTest : public QObject {
            "degrees north and east, metres above the ellipsoid, such as 52.23,21.01,100.");
     refuse("not a number: nan", {"--observer=nan,0"}, "the latitude 'nan' is not a number");
     refuse("not a number: inf", {"--observer=0,inf"}, "the longitude 'inf' is not a number");
+    refuse("grouped digits in the height", {"--observer=0,0,1 000"},
+           "--observer: the height '1 000' has grouped digits or more than one decimal mark: "
+           "type the number with one decimal mark (a full stop or a comma) and nothing between "
+           "its digits: give LAT,LON");
+    refuse("an exponent", {"--observer=0,1e1"}, "the longitude '1e1' is not a number");
     refuse("one number", {"--observer=52"}, "--observer: '52' is not a place");
     refuse("four numbers", {"--observer=1,2,3,4"}, "--observer: '1,2,3,4' is not a place");
     refuse("a decimal comma", {"--observer=52,2,21,0"}, "'52,2,21,0' is not a place");
@@ -342,6 +351,10 @@ class CommandLineTest : public QObject {
            "--days: '367' is not a whole number of days from 1 to 366.");
     refuse("days not a whole number", {"--almanac", "--observer=0,0", "--days=2.5"},
            "--days: '2.5' is not a whole number");
+    refuse("days with grouped digits", {"--almanac", "--observer=0,0", "--days=1.000,0"},
+           "--days: '1.000,0' has grouped digits or more than one decimal mark: type the number "
+           "with one decimal mark (a full stop or a comma) and nothing between its digits: give a "
+           "whole number of days from 1 to 366.");
     refuse("days with a blank", {"--almanac", "--observer=0,0", "--days= 3"},
            "--days: ' 3' is not a whole number");
     refuse("--from after 2100", {"--almanac", "--observer=0,0", "--from=2101-01-01T00:00:00Z"},
