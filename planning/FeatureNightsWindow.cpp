@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "astronomy/SeenFromEarth.h"
 #include "controls/Captions.h"
 #include "geometry/AngleText.h"
 #include "planner/CalendarFile.h"
@@ -165,6 +166,10 @@ std::optional<QString> FeatureNightsWindow::EnteredThresholdsRefusal() const {
   return ThresholdsRefusalText(*EnteredThresholds(), CurrentLanguage());
 }
 
+bool FeatureNightsWindow::FeatureEverSeen() const {
+  return EverSeenFromEarth(feature_.latitudeDeg, feature_.longitudeDeg);
+}
+
 void FeatureNightsWindow::ShowThresholds(const ObservingThresholds& thresholds) {
   fields_.lowestSunOverFeature->setValue(thresholds.lowestSunOverFeatureDeg);
   fields_.highestSunOverFeature->setValue(thresholds.highestSunOverFeatureDeg);
@@ -192,7 +197,8 @@ void FeatureNightsWindow::PlanWithEnteredThresholds() {
 }
 
 void FeatureNightsWindow::StartPlanning(const GeodeticPlace& observer) {
-  if (EnteredThresholdsRefusal()) {
+  // A place that never turns towards the Earth has no night to observe it, however lit.
+  if (EnteredThresholdsRefusal() || !FeatureEverSeen()) {
     Run().Cancel();
     ClearPlan();
     return;
@@ -312,7 +318,19 @@ void FeatureNightsWindow::ShowMessage() {
   const Language language = CurrentLanguage();
   QString text;
   bool refused = false;
-  if (const std::optional<QString> refusal = EnteredThresholdsRefusal()) {
+  if (!FeatureEverSeen()) {
+    text =
+        Caption(language,
+                "%1 lies %2° from the middle of the Moon's disc as the Earth sees it on "
+                "average, on the far side: the librations never turn it towards the Earth, so "
+                "it can never be seen from the Earth.",
+                "%1 leży %2° od środka tarczy Księżyca widzianej średnio z Ziemi, po jego "
+                "niewidocznej stronie: libracje nigdy nie zwracają go ku Ziemi, więc z Ziemi "
+                "nie można go zobaczyć.")
+            .arg(feature_.name)
+            .arg(qRound(AngleFromMeanDiscCentreDeg(feature_.latitudeDeg, feature_.longitudeDeg)));
+    refused = true;
+  } else if (const std::optional<QString> refusal = EnteredThresholdsRefusal()) {
     text = *refusal;
     refused = true;
   } else if (!Observer()) {

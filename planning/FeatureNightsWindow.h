@@ -64,6 +64,9 @@ class FeatureNightsWindow : public PlanningWindow {
   // Why the thresholds in the fields cannot be planned with, in the interface language: the first
   // field whose text is not a number, else ThresholdsRefusalText's reason; nothing when they can.
   std::optional<QString> EnteredThresholdsRefusal() const;
+  // Whether the feature ever turns towards the Earth (astronomy/SeenFromEarth.h): one on the far
+  // side beyond the librations' reach is refused with the reason instead of planned.
+  bool FeatureEverSeen() const;
   // Plans again with the thresholds in the fields, if they are accepted.
   void PlanWithEnteredThresholds();
   // Opens Qt's own file dialog for the calendar file.

@@ -122,7 +122,7 @@ QString ChooseObserver(Reading& reading, const std::optional<QString>& value) {
   static const char* const kFieldNames[] = {"latitude", "longitude", "height"};
   double numbers[3] = {0.0, 0.0, 0.0};
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    const auto number = ReadTypedNumber(fields[i].toStdString());
+    const auto number = ReadTypedNumber(fields[i].trimmed().toStdString());
     if (const auto* problem = std::get_if<NumberTextProblem>(&number)) {
       return QStringLiteral("--observer: the %1 %2 %3: %4")
           .arg(QLatin1String(kFieldNames[i]), QuotedArgument(fields[i]),

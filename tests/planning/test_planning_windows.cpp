@@ -68,6 +68,7 @@ using kestrune::ObservingWindow;
 using namespace kestrune_test;
 
 Q_DECLARE_METATYPE(kestrune::Language)
+Q_DECLARE_METATYPE(kestrune::PlannedFeature)
 
 namespace {
 
@@ -476,6 +477,46 @@ class PlanningWindowsTest : public QObject {
       QCOMPARE(chosen.at(row).at(0).value<std::int64_t>(),
                nights[static_cast<std::size_t>(row)].startUnixSeconds + 3600);
     }
+  }
+
+  // A feature the librations never turn towards the Earth is not planned: the window says why.
+  // One near the limb that they do turn towards it now and then is planned as any other.
+  void farSideFeatureRefused_data() {
+    QTest::addColumn<kestrune::PlannedFeature>("feature");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("reason");  // empty where the feature is planned
+    const kestrune::PlannedFeature korolev{"Korolev", -4.0, -157.4};
+    QTest::newRow("Korolev, 157 degrees from the disc's centre")
+        << korolev << Language::English
+        << QStringLiteral("Korolev lies 157° from the middle of the Moon's disc");
+    QTest::newRow("Korolev, in Polish")
+        << korolev << Language::Polish << QStringLiteral("nie można go zobaczyć");
+    QTest::newRow("Mare Orientale, 95 degrees from it, planned")
+        << kestrune::PlannedFeature{"Mare Orientale", -19.9, -94.7} << Language::English
+        << QString();
+  }
+  void farSideFeatureRefused() {
+    QFETCH(kestrune::PlannedFeature, feature);
+    QFETCH(Language, language);
+    QFETCH(QString, reason);
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QSignalSpy finished(&window.Run(), &kestrune::BackgroundRun::Finished);
+    window.Open(feature, Krakow(), k2027March14At0000, language);
+    if (reason.isEmpty()) {
+      QVERIFY(finished.wait(kWaitMs));
+      QVERIFY(calls.count > 0);
+      QCOMPARE(window.Table().rowCount(), 2);
+      return;
+    }
+    // Planning starts as the window opens, or never.
+    QVERIFY(!window.Run().Running());
+    QCOMPARE(calls.count, 0);
+    QCOMPARE(window.Table().rowCount(), 0);
+    QVERIFY2(window.Message().text().contains(reason), qPrintable(window.Message().text()));
+    window.PlanWithEnteredThresholds();
+    QVERIFY(!window.Run().Running());
+    QCOMPARE(calls.count, 0);
   }
 
   void withoutPlaceOffersTheDialog() {
