@@ -9,6 +9,7 @@
 #include "planning/PlanningWindow.h"
 
 class QDoubleSpinBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -98,6 +99,7 @@ class FeatureNightsWindow : public PlanningWindow {
   ThresholdFields fields_;
   QPushButton* planButton_;
   QPushButton* saveButton_;
+  QFileDialog* calendarDialog_ = nullptr;  // made on first use
 };
 
 }  // namespace kestrune
