@@ -21,9 +21,6 @@ namespace {
 
 constexpr double kGridStepDeg = 10.0;
 constexpr double kGridSampleDeg = 2.0;
-// A crater is named when its diameter spans at least this much of the disk: some 85 km on a
-// disk of 1000 pixels, a few dozen names.
-constexpr double kNamedCraterMinSpanPx = 24.0;
 // Names nearer the limb than this (the cosine of the angle from the disk's centre) are too
 // foreshortened to read.
 constexpr double kNamedMinCosFromCentre = 0.25;
@@ -77,7 +74,7 @@ MoonDiskControl::MoonDiskControl(const QImage& map, QWidget* parent)
 void MoonDiskControl::Show(const DiskScene& scene) {
   scene_ = scene;
   disk_ = OrthographicDisk(scene.view);
-  DrawMoon();
+  pictureStale_ = true;
   update();
 }
 
@@ -120,26 +117,37 @@ QPointF MoonDiskControl::PixelOf(const DiskPoint& point) const {
   return {origin.x() + centre + point.x * radiusPx_, origin.y() + centre + point.y * radiusPx_};
 }
 
+bool MoonDiskControl::FitToSize() {
+  const int side = std::clamp(std::min(width(), height()) - 2 * kSkyMarginPx, 0, kMaxPictureSidePx);
+  if (side == side_) {
+    return false;
+  }
+  side_ = side;
+  radiusPx_ = CanvasWithMargin(side_).radiusPx;
+  return true;
+}
+
 void MoonDiskControl::DrawMoon() {
-  side_ = std::max(0, std::min(width(), height()) - 2 * kSkyMarginPx);
-  const DiskCanvas canvas = CanvasWithMargin(side_);
-  radiusPx_ = canvas.radiusPx;
+  pictureStale_ = false;
   if (side_ <= 0) {
     picture_ = QImage();
     return;
   }
-  DrawMoonDisk(map_, disk_, scene_.sun, canvas, ThreadsForThisMachine(), picture_);
+  DrawMoonDisk(map_, disk_, scene_.sun, CanvasWithMargin(side_), ThreadsForThisMachine(), picture_);
   ++drawCount_;
 }
 
 void MoonDiskControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (std::max(0, std::min(width(), height()) - 2 * kSkyMarginPx) != side_) {
-    DrawMoon();
+  if (FitToSize()) {
+    pictureStale_ = true;
   }
 }
 
 void MoonDiskControl::paintEvent(QPaintEvent* event) {
+  if (pictureStale_) {
+    DrawMoon();
+  }
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::black);
   if (picture_.isNull()) {
@@ -230,40 +238,64 @@ std::vector<const IndexedFeature*> MoonDiskControl::NamedFeatures() const {
   return named;
 }
 
-void MoonDiskControl::PaintNames(QPainter& painter) const {
-  painter.setPen(kNameColour);
-  const QFontMetrics metrics(painter.font());
-  for (const IndexedFeature* feature : NamedFeatures()) {
+std::vector<DiskName> MoonDiskControl::Names() const {
+  std::vector<const IndexedFeature*> features = NamedFeatures();
+  std::stable_sort(features.begin(), features.end(),
+                   [](const IndexedFeature* a, const IndexedFeature* b) {
+                     return a->diameterKm > b->diameterKm;
+                   });
+  const QFontMetricsF metrics(font());
+  std::vector<DiskName> names;
+  for (const IndexedFeature* feature : features) {
     const std::optional<DiskPoint> point =
         disk_.ToDisk({feature->latitudeDeg, feature->longitudeDeg});
     if (!point) {
       continue;
     }
-    const QString name =
-        QString::fromUtf8(ShortName(*feature, language_).data(),
-                          static_cast<qsizetype>(ShortName(*feature, language_).size()));
+    const std::string_view name = ShortName(*feature, language_);
+    QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     const QPointF at = PixelOf(*point);
-    painter.drawText(
-        QPointF(at.x() - metrics.horizontalAdvance(name) / 2.0, at.y() + metrics.ascent() / 2.0),
-        name);
+    const double widthPx = metrics.horizontalAdvance(text);
+    const QRectF box(at.x() - widthPx / 2.0, at.y() - metrics.ascent() / 2.0, widthPx,
+                     metrics.ascent() + metrics.descent());
+    const bool overlaps = std::any_of(names.begin(), names.end(), [&box](const DiskName& placed) {
+      return placed.box.intersects(box);
+    });
+    if (!overlaps) {
+      names.push_back({feature, std::move(text), box});
+    }
+  }
+  return names;
+}
+
+void MoonDiskControl::PaintNames(QPainter& painter) const {
+  painter.setPen(kNameColour);
+  const QFontMetricsF metrics(font());
+  for (const DiskName& name : Names()) {
+    painter.drawText(QPointF(name.box.left(), name.box.top() + metrics.ascent()), name.text);
   }
 }
 
-void MoonDiskControl::PaintSky(QPainter& painter) const {
-  const QFontMetrics metrics(painter.font());
+std::array<SkyLetter, 4> MoonDiskControl::SkyLetters() const {
   const double letterRadius = radiusPx_ + kSkyMarginPx / 2.0 + kDiskMarginPx;
+  const auto at = [this, letterRadius](const DiskPoint& direction) {
+    return PixelOf(
+        {direction.x * letterRadius / radiusPx_, direction.y * letterRadius / radiusPx_});
+  };
+  return {{{QLatin1Char('N'), at(scene_.sky.north)},
+           {QLatin1Char('E'), at(scene_.sky.east)},
+           {QLatin1Char('S'), at(scene_.sky.south)},
+           {QLatin1Char('W'), at(scene_.sky.west)}}};
+}
+
+void MoonDiskControl::PaintSky(QPainter& painter) const {
+  const QFontMetricsF metrics(font());
   painter.setPen(kSkyLetterColour);
-  const std::pair<DiskPoint, const char*> letters[] = {{scene_.sky.north, "N"},
-                                                       {scene_.sky.east, "E"},
-                                                       {scene_.sky.south, "S"},
-                                                       {scene_.sky.west, "W"}};
-  for (const auto& [direction, letter] : letters) {
-    const QPointF at =
-        PixelOf({direction.x * letterRadius / radiusPx_, direction.y * letterRadius / radiusPx_});
-    const QString text = QString::fromLatin1(letter);
-    painter.drawText(
-        QPointF(at.x() - metrics.horizontalAdvance(text) / 2.0, at.y() + metrics.capHeight() / 2.0),
-        text);
+  for (const SkyLetter& letter : SkyLetters()) {
+    const QString text(letter.letter);
+    painter.drawText(QPointF(letter.centre.x() - metrics.horizontalAdvance(text) / 2.0,
+                             letter.centre.y() + metrics.capHeight() / 2.0),
+                     text);
   }
   // The pole's direction on the drawing, a tick outward from the limb.
   const double turnRad = scene_.view.turn.northTurnDeg * std::numbers::pi / 180.0;

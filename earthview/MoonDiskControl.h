@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -42,13 +45,38 @@ struct DiskMarks {
 
 // Sky left round the disk for the letters of the sky's directions.
 inline constexpr int kSkyMarginPx = 18;
+// The largest side of the Moon's picture: a larger window shows more sky round it. The 4000 x 2000
+// map holds no more detail than a picture of some 1300 pixels shows (at the disk's centre a map
+// pixel spans 1/637 of the radius); at 2048 the picture takes 16 MB and some 60 ms of one core to
+// draw, whatever size the window is given.
+inline constexpr int kMaxPictureSidePx = 2048;
+// A crater is named when its diameter spans at least this much of the disk: some 85 km on a disk
+// of 1000 pixels, a few dozen names.
+inline constexpr double kNamedCraterMinSpanPx = 24.0;
+
+// A name written over the disk: the feature, its text, and the box it takes, centred on the
+// feature's place (the text's advance wide, the font's ascent and descent high).
+struct DiskName {
+  const IndexedFeature* feature;
+  QString text;
+  QRectF box;
+};
+
+// A letter of the sky's directions at the disk's edge, and the centre it is written about.
+struct SkyLetter {
+  QChar letter;
+  QPointF centre;
+};
 
 // The Moon's disk on a black sky, as large as the control's smaller side less kSkyMarginPx all
-// round, centred. The picture of the Moon (fromearth/MoonDiskPicture.h, from the map given) is
-// drawn again only when the scene or the size changes; a paint copies it and draws the letters
-// N, E, S, W at the edge where the sky's directions cut it, a mark at the limb where the Moon's
-// north pole points (a dot at the pole itself when it is on the near side), and, when asked, the
-// 10 degree grid and the names of the seas and of the craters large enough not to crowd it.
+// round (at most kMaxPictureSidePx), centred. The picture of the Moon (fromearth/
+// MoonDiskPicture.h, from the map given) is drawn by the paint that follows a change of the scene
+// or of the size, once however many changes came before it: changes that come faster than the
+// disk is drawn cost nothing but the last one's drawing. A paint copies the picture and draws the
+// letters N, E, S, W at the edge where the sky's directions cut it, a mark at the limb where the
+// Moon's north pole points (a dot at the pole itself when it is on the near side), and, when
+// asked, the 10 degree grid and the names of the seas and of the craters large enough not to
+// crowd it, never one name over another: where two would overlap, the larger feature's is kept.
 //
 // The pointer's place is told as it moves; a resting pointer gets a tooltip naming the smallest
 // feature whose disk holds the place; a click of the left button on the Moon tells its place.
@@ -65,14 +93,14 @@ class MoonDiskControl : public QWidget {
   void SetMarks(const DiskMarks& marks);
   const DiskMarks& Marks() const { return marks_; }
 
-  // The disk as now drawn: its projection, the square picture's side and the disk's radius, and
+  // The disk as now shown: its projection, the square picture's side and the disk's radius, and
   // the picture's top-left corner in the control.
   const OrthographicDisk& Disk() const { return disk_; }
   int PictureSidePx() const { return side_; }
   double RadiusPx() const { return radiusPx_; }
   QPoint PictureOrigin() const;
+  // The picture as last drawn, and how many times it has been drawn.
   const QImage& Picture() const { return picture_; }
-  // How many times the Moon's picture has been drawn.
   int DrawCount() const { return drawCount_; }
 
   // The disk point a control pixel shows (its centre), and the place there; nothing off the Moon.
@@ -80,8 +108,12 @@ class MoonDiskControl : public QWidget {
   std::optional<SelenographicPlace> PlaceAt(QPoint pixel) const;
   // The control point where a disk point is drawn.
   QPointF PixelOf(const DiskPoint& point) const;
-  // The features named on the disk, at their size now.
+  // The features large enough to be named on the disk at its size now, on the part of it where
+  // names can be read; and the names written, largest feature first, no two boxes overlapping.
   std::vector<const IndexedFeature*> NamedFeatures() const;
+  std::vector<DiskName> Names() const;
+  // The letters N, E, S and W as written round the disk.
+  std::array<SkyLetter, 4> SkyLetters() const;
 
  signals:
   void PointerPlaceChanged(const std::optional<SelenographicPlace>& place);
@@ -96,6 +128,8 @@ class MoonDiskControl : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The picture's side and the disk's radius for the control's size; true when they changed.
+  bool FitToSize();
   void DrawMoon();
   void PaintGrid(QPainter& painter) const;
   void PaintNames(QPainter& painter) const;
@@ -111,6 +145,8 @@ class MoonDiskControl : public QWidget {
   int side_ = 0;
   double radiusPx_ = 0.0;
   QImage picture_;
+  // The picture no longer shows the scene at the size: the next paint draws it.
+  bool pictureStale_ = true;
   int drawCount_ = 0;
 };
 

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "controls/Captions.h"
+#include "controls/ContextMenu.h"
+#include "controls/WindowPlacement.h"
 #include "earthview/FromEarthCaption.h"
 #include "geometry/AngleText.h"
 #include "instant/ProgramInstant.h"
@@ -19,7 +21,10 @@ namespace kestrune {
 namespace {
 
 const QSize kFirstSizePx(640, 720);
+// The window's size and place (controls/WindowPlacement.h, PlaceToRemember), and whether it is
+// maximized.
 const char* const kGeometryKey = "fromEarth/geometry";
+const char* const kMaximizedKey = "fromEarth/maximized";
 const char* const kZenithUpKey = "fromEarth/zenithUp";
 const char* const kTurnedKey = "fromEarth/turned";
 const char* const kMirroredKey = "fromEarth/mirrored";
@@ -29,6 +34,10 @@ const char* const kNamesKey = "fromEarth/names";
 // A remembered choice: true only for a value written as true (a damaged one is false).
 bool RememberedChoice(const QSettings& settings, const char* key) {
   return settings.value(key).toString() == QStringLiteral("true");
+}
+
+QString ChoiceText(bool choice) {
+  return choice ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 QAction* NewAction(QWidget* window, QKeySequence key, bool checkable) {
@@ -86,12 +95,20 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
   layout->addWidget(disk_, 1);
   layout->addWidget(readout_);
   layout->addWidget(caption_);
-  setContextMenuPolicy(Qt::ActionsContextMenu);
 
   CreateActions();
-  QSettings settings;
-  if (!restoreGeometry(settings.value(kGeometryKey).toByteArray())) {
+  // The window's actions in a menu of its own: Qt's menu of a widget's actions runs an event
+  // loop with the menu on its stack, inside which a close from outside would delete this window
+  // and that menu.
+  (new ContextMenu(*this))->addActions(actions());
+  const QSettings settings;
+  // A value that is no rectangle (a damaged one) gives no rectangle.
+  if (!PutAt(*this, settings.value(kGeometryKey).toRect())) {
     resize(kFirstSizePx);
+  }
+  BoundToScreen(*this);
+  if (RememberedChoice(settings, kMaximizedKey)) {
+    setWindowState(windowState() | Qt::WindowMaximized);
   }
   connect(disk_, &MoonDiskControl::PointerPlaceChanged, this,
           &MoonFromEarthWindow::ShowPointerPlace);
@@ -226,14 +243,11 @@ void MoonFromEarthWindow::ShowPointerPlace(const std::optional<SelenographicPlac
 
 void MoonFromEarthWindow::RememberChoices() const {
   QSettings settings;
-  const auto text = [](bool choice) {
-    return choice ? QStringLiteral("true") : QStringLiteral("false");
-  };
-  settings.setValue(kZenithUpKey, text(actions_.zenithUp->isChecked()));
-  settings.setValue(kTurnedKey, text(actions_.turned->isChecked()));
-  settings.setValue(kMirroredKey, text(actions_.mirrored->isChecked()));
-  settings.setValue(kGridKey, text(actions_.grid->isChecked()));
-  settings.setValue(kNamesKey, text(actions_.names->isChecked()));
+  settings.setValue(kZenithUpKey, ChoiceText(actions_.zenithUp->isChecked()));
+  settings.setValue(kTurnedKey, ChoiceText(actions_.turned->isChecked()));
+  settings.setValue(kMirroredKey, ChoiceText(actions_.mirrored->isChecked()));
+  settings.setValue(kGridKey, ChoiceText(actions_.grid->isChecked()));
+  settings.setValue(kNamesKey, ChoiceText(actions_.names->isChecked()));
 }
 
 void MoonFromEarthWindow::OpenObserverDialog() {
@@ -245,7 +259,9 @@ void MoonFromEarthWindow::OpenObserverDialog() {
 }
 
 void MoonFromEarthWindow::closeEvent(QCloseEvent* event) {
-  QSettings().setValue(kGeometryKey, saveGeometry());
+  QSettings settings;
+  settings.setValue(kGeometryKey, PlaceToRemember(*this));
+  settings.setValue(kMaximizedKey, ChoiceText(isMaximized()));
   QWidget::closeEvent(event);
 }
 

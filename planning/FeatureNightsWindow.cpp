@@ -369,22 +369,28 @@ void FeatureNightsWindow::TellChosenRow(int row) {
 }
 
 void FeatureNightsWindow::ChooseCalendarFile() {
+  // One dialog for the window's life, closed but never deleted on a close: the context menu of
+  // Qt's list of files runs an event loop of its own with the menu on that loop's stack, and a
+  // dialog deleted on a close from outside while that menu is open would take the menu with it.
+  if (calendarDialog_ == nullptr) {
+    calendarDialog_ = new QFileDialog(this);
+    calendarDialog_->setObjectName(QStringLiteral("CalendarFileDialog"));
+    calendarDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    calendarDialog_->setAcceptMode(QFileDialog::AcceptSave);
+    calendarDialog_->setDefaultSuffix(QStringLiteral("ics"));
+    connect(calendarDialog_, &QFileDialog::fileSelected, this, &FeatureNightsWindow::SaveCalendar);
+  }
   const QSettings settings;
   const QString folder = settings.value(kCalendarFolderKey, QDir::homePath()).toString();
   QString name = feature_.name;
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
-  auto* dialog = new QFileDialog(
-      this,
-      Caption(CurrentLanguage(), "Save the nights as a calendar", "Zapisz noce jako kalendarz"),
-      QDir(folder).filePath(name + QStringLiteral(".ics")),
+  calendarDialog_->setWindowTitle(
+      Caption(CurrentLanguage(), "Save the nights as a calendar", "Zapisz noce jako kalendarz"));
+  calendarDialog_->setNameFilter(
       Caption(CurrentLanguage(), "iCalendar files (*.ics)", "Pliki iCalendar (*.ics)"));
-  dialog->setObjectName(QStringLiteral("CalendarFileDialog"));
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setDefaultSuffix(QStringLiteral("ics"));
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &QFileDialog::fileSelected, this, &FeatureNightsWindow::SaveCalendar);
-  dialog->open();
+  calendarDialog_->setDirectory(folder);
+  calendarDialog_->selectFile(name + QStringLiteral(".ics"));
+  calendarDialog_->open();
 }
 
 bool FeatureNightsWindow::SaveCalendar(const QString& path) {

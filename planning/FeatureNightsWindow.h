@@ -10,6 +10,7 @@
 #include "planning/PlanningFunctions.h"
 #include "planning/PlanningWindow.h"
 
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -109,6 +110,7 @@ class FeatureNightsWindow : public PlanningWindow {
   ThresholdFields fields_;
   QPushButton* planButton_;
   QPushButton* saveButton_;
+  QFileDialog* calendarDialog_ = nullptr;  // made on first use
 };
 
 }  // namespace kestrune

@@ -1,7 +1,8 @@
 """End-to-end test of the Moon from Earth window in a real X server: started with --from-earth at
 an instant and --observer at a place, the window opens as the information dialog is dismissed;
 the real pointer, put where a well-known crater must appear on the disk, brings up the tooltip
-that names it, in the plain orientation and turned and mirrored.
+that names it, in the plain orientation and turned and mirrored; and the window manager's close,
+while the window's context menu is open, closes the window and the program goes on.
 
     python3 -m unittest -v tests.e2e.test_from_earth
         (from the repository's top folder, after scripts/build.sh)
@@ -12,6 +13,7 @@ afresh, and the disk's centre and radius read off the screen at its limb.
 """
 
 import math
+import subprocess
 import re
 import tempfile
 import unittest
@@ -151,6 +153,26 @@ class FromEarthTest(unittest.TestCase):
         self.session.x("xdotool", "key", "--window", self.view, "m")
         self.check_craters(turned=True, mirrored=True)
 
+    def program_windows(self) -> set:
+        """The program's windows shown now, its menus among them."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "kestrune"],
+                                capture_output=True, text=True, env=self.session.env)
+        return set(result.stdout.split())
+
+    def test_closed_from_outside_while_its_menu_is_open(self):
+        before = self.program_windows()
+        _, _, width, height = self.session.client_geometry(self.view)
+        self.session.click_client(width // 2, height // 2, button=3, window=self.view)
+        menu = wait_until(lambda: self.program_windows() - before, "the window's context menu")
+        # What wmctrl -c asks of the window manager, as any client may: _NET_CLOSE_WINDOW.
+        self.session.x("wmctrl", "-i", "-c", self.view)
+        wait_until(lambda: self.session._find_window(TITLE) is None, "the window to close")
+        wait_until(lambda: not (self.program_windows() & menu), "the menu to go with it")
+        self.assertIsNone(self.session.program.poll(), "the program ended")
+        # The program still answers: the window opens again with E in the main window.
+        self.session.x("xdotool", "windowactivate", "--sync", self.session.window)
+        self.session.x("xdotool", "key", "e")
+        wait_until(lambda: self.session._find_window(TITLE), f'the "{TITLE}" window again')
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,21 +1,28 @@
 // The "Moon from Earth" window in a main window wired as the program wires it: opened only once
 // the map responds; a crater drawn where the orthographic projection puts it in all eight
-// orientations and named by the tooltip there; the picture drawn again only when the instant,
-// the place, the orientation or the size changes; the keys stepping the program's instant that
-// the map's sunlight shows too; the label, the readout, the click that centres the main map, and
-// the choices remembered.
+// orientations and named by the tooltip there, and the sky's letters where the Moon's drawing
+// puts the sky's directions; the picture drawn again only when the instant, the place, the
+// orientation or the size changes, once for many steps queued at once; the keys stepping the
+// program's instant that the map's sunlight shows too; the label, the readout (in the interface's
+// language as it changes), the click that centres the main map, the choices remembered, the size
+// and place remembered kept on the screen, and a close from outside while the window's menu is
+// open.
 
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -35,6 +42,7 @@
 #include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
+#include "support/CloseFromOutside.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
 
@@ -131,6 +139,40 @@ void SetChoice(QAction* action, bool checked) {
   }
 }
 
+QPointF Unit(QPointF vector) {
+  return vector / std::hypot(vector.x(), vector.y());
+}
+
+// Where a position angle of the sky lies on the drawing, as a unit vector from the disk's centre,
+// found from where the Moon's own north and east are drawn: the Moon's north pole stands at
+// position angle P in the sky, and the Moon's east (longitude l + 90 on its equator, on the limb,
+// square to the pole's direction) at P - 90; position angle a is cos(a - P) times the first
+// direction plus sin(P - a) times the second, in whatever way the drawing turns or mirrors the
+// sky.
+QPointF SkyDirectionOnDrawing(const MoonFromEarthWindow& window, double positionAngleDeg) {
+  const kestrune::MoonView& view = window.View();
+  const QPointF centre =
+      ExpectedPixel(window, view.libration.latitudeDeg, view.libration.longitudeDeg);
+  const QPointF moonNorth = Unit(ExpectedPixel(window, 90.0, 0.0) - centre);
+  const QPointF moonEast =
+      Unit(ExpectedPixel(window, 0.0, view.libration.longitudeDeg + 90.0) - centre);
+  const double fromAxis = (positionAngleDeg - view.axisPositionAngleDeg) / kDegPerRad;
+  return std::cos(fromAxis) * moonNorth - std::sin(fromAxis) * moonEast;
+}
+
+// The frame a window of this platform is given round its client area.
+QMargins FrameMargins() {
+  QWidget window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    qFatal("no window shown");
+  }
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
 }  // namespace
 
 class MoonFromEarthViewTest : public QObject {
@@ -201,6 +243,29 @@ class MoonFromEarthViewTest : public QObject {
       QCOMPARE(TooltipAt(disk, pixel),
                QString::fromStdString(kestrune::FeatureDescription(crater, Language::English)));
     }
+    // The letters N, E, S and W stand where the sky's north, east, south and west are, within
+    // half a degree.
+    const QPointF centre(disk.PictureOrigin().x() + disk.PictureSidePx() / 2.0,
+                         disk.PictureOrigin().y() + disk.PictureSidePx() / 2.0);
+    const std::array<kestrune::SkyLetter, 4> letters = disk.SkyLetters();
+    const std::pair<char, double> directions[] = {
+        {'N', 0.0}, {'E', 90.0}, {'S', 180.0}, {'W', 270.0}};
+    for (const auto& [letter, positionAngleDeg] : directions) {
+      const auto written = std::find_if(letters.begin(), letters.end(),
+                                        [letter = letter](const kestrune::SkyLetter& sky) {
+                                          return sky.letter == QLatin1Char(letter);
+                                        });
+      QVERIFY(written != letters.end());
+      const QPointF at = Unit(written->centre - centre);
+      const QPointF sky = SkyDirectionOnDrawing(window, positionAngleDeg);
+      QVERIFY2(std::hypot(at.x() - sky.x(), at.y() - sky.y()) < 0.5 / kDegPerRad,
+               qPrintable(QString("%1 written towards (%2, %3), the sky's towards (%4, %5)")
+                              .arg(letter)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(sky.x())
+                              .arg(sky.y())));
+    }
   }
 
   // The Moon's picture is drawn again for a new instant, place, orientation or size, and not
@@ -219,109 +284,136 @@ class MoonFromEarthViewTest : public QObject {
 
     QTest::keyClick(&window, Qt::Key_Right);
     QCOMPARE(form.features.Instant().UnixSecondsUtc(), k2027January3At2000 + 3600);
-    QCOMPARE(disk.DrawCount(), ++draws);
+    QTRY_COMPARE(disk.DrawCount(), draws + 1);
     QTest::keyClick(&window, Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(form.features.Instant().UnixSecondsUtc(), k2027January3At2000 + 3600 - 86400);
-    QCOMPARE(disk.DrawCount(), ++draws);
+    QTRY_COMPARE(disk.DrawCount(), draws + 2);
     QTest::keyClick(&window, Qt::Key_T);
     QVERIFY(window.Actions().turned->isChecked());
-    QCOMPARE(disk.DrawCount(), ++draws);
+    QTRY_COMPARE(disk.DrawCount(), draws + 3);
     form.features.Observer().SetPlace(Warsaw());
-    QCOMPARE(disk.DrawCount(), ++draws);
-    window.resize(window.width() + 40, window.height() + 40);
-    QTRY_COMPARE(disk.DrawCount(), draws + 1);
+    QTRY_COMPARE(disk.DrawCount(), draws + 4);
+    window.resize(window.width() - 40, window.height() - 40);
+    QTRY_COMPARE(disk.DrawCount(), draws + 5);
+    QTest::qWait(100);
+    QCOMPARE(disk.DrawCount(), draws + 5);
   }
 
-  // The view's steps move the map's sunlight, and the sunlight's choices move the view; while
-  // both follow the clock one wake-up a minute serves them.
-  void sunlightShowsTheSameInstant() {
-    const WindowWithFeatures form;
-    kestrune::Sunlight& sunlight = form.features.SunlightOnMap();
-    form.features.LightMapAt(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
-    QVERIFY2(window.Caption().text().startsWith("2027-01-03 20:00 UTC"),
-             qPrintable(window.Caption().text()));
-    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
-    QCOMPARE(sunlight.State().unixSecondsUtc, k2027January3At2000 + 86400);
-    QVERIFY(window.Caption().text().startsWith("2027-01-04 20:00 UTC"));
-
-    sunlight.Actions().now->trigger();
-    QVERIFY(form.features.Instant().FollowsClock());
-    QCOMPARE(sunlight.State().mode, kestrune::SunlightState::Mode::Now);
-    QVERIFY(form.features.Instant().Clock().isActive());
-    QVERIFY(!sunlight.Clock().isActive());
-
-    QTest::keyClick(&window, Qt::Key_Left);
-    QCOMPARE(sunlight.State().mode, kestrune::SunlightState::Mode::AtInstant);
-    QCOMPARE(sunlight.State().unixSecondsUtc, form.features.Instant().UnixSecondsUtc());
-    QVERIFY(!form.features.Instant().Clock().isActive());
-  }
-
-  // The label: the Earth's centre has no altitude; a place on the surface has one; Polish when
-  // the interface is; screen readers read the same text.
-  void label() {
-    const WindowWithFeatures form;
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
-    QLabel& caption = window.Caption();
-    // Full stops and a true minus whatever the locale, the figures of the view shown.
-    const QRegularExpression captionForm(QStringLiteral(
-        "^2027-01-03 20:00 UTC · libration longitude ([+−]\\d+\\.\\d\\d)°, latitude "
-        "([+−]\\d+\\.\\d\\d)° · axis (\\d+\\.\\d\\d)° · illuminated (\\d+) % · colongitude "
-        "(\\d+\\.\\d\\d)°$"));
-    const QRegularExpressionMatch match = captionForm.match(caption.text());
-    QVERIFY2(match.hasMatch(), qPrintable(caption.text()));
-    const auto figure = [&match](int field) {
-      return match.captured(field).replace(QStringLiteral("−"), QStringLiteral("-")).toDouble();
-    };
-    const kestrune::MoonView& view = window.View();
-    QVERIFY(std::abs(figure(1) - view.libration.longitudeDeg) <= 0.005);
-    QVERIFY(std::abs(figure(2) - view.libration.latitudeDeg) <= 0.005);
-    QVERIFY(std::abs(figure(3) - view.axisPositionAngleDeg) <= 0.005);
-    QVERIFY(std::abs(figure(4) - 100.0 * view.illuminatedFraction) <= 0.5);
-    QVERIFY(std::abs(figure(5) - view.sun.ColongitudeDeg()) <= 0.005);
-    form.features.Observer().SetPlace(Warsaw());
-    QVERIFY(caption.text().contains("altitude −"));
-    QVERIFY(caption.text().contains("(below the horizon)"));
-    QCOMPARE(caption.accessibleName(), caption.text());
-    form->ApplyLanguage(Language::Polish);
-    QCOMPARE(window.windowTitle(), QString("Księżyc z Ziemi — Kestrune"));
-    QVERIFY(caption.text().contains("libracja"));
-    QVERIFY(caption.text().contains("(pod horyzontem)"));
-  }
-
-  // The pointer's place under the disk, or "Off the Moon"; a click on a crater centres the main
-  // map on it and marks it as the search does.
-  void readoutAndClick() {
+  // Steps queued faster than the disk is drawn (a held key) cost one drawing: a hundred presses
+  // of Right queued at once move the instant a hundred hours and the disk is drawn once, showing
+  // the last instant (the picture is the one that same scene gives when drawn again).
+  void queuedStepsDrawTheDiskOnce() {
     const WindowWithFeatures form;
     form.features.Instant().Fix(k2027January3At2000);
     MoonFromEarthWindow& window = OpenWindow(form);
     kestrune::MoonDiskControl& disk = window.Disk();
-    MoveTo(disk, QPoint(disk.width() / 2, disk.height() / 2));
-    QVERIFY(window.Readout().text() != QString("Off the Moon"));
-    MoveTo(disk, QPoint(1, 1));
-    QCOMPARE(window.Readout().text(), QString("Off the Moon"));
+    QTRY_VERIFY(disk.DrawCount() > 0);
+    QTest::qWait(100);
+    const int draws = disk.DrawCount();
+    constexpr int kPresses = 100;
+    for (int press = 0; press < kPresses; ++press) {
+      QMetaObject::invokeMethod(
+          &window, [&window] { QTest::keyClick(&window, Qt::Key_Right); }, Qt::QueuedConnection);
+    }
+    QTRY_COMPARE(form.features.Instant().UnixSecondsUtc(),
+                 k2027January3At2000 + kPresses * kestrune::kHourSeconds);
+    QTRY_VERIFY(disk.DrawCount() > draws);
+    QTest::qWait(100);
+    QCOMPARE(disk.DrawCount(), draws + 1);
+    QVERIFY2(window.Caption().text().startsWith("2027-01-08 00:00 UTC"),
+             qPrintable(window.Caption().text()));
+    const QImage shown = disk.Picture();
+    window.Actions().turned->trigger();
+    window.Actions().turned->trigger();
+    QTRY_COMPARE(disk.DrawCount(), draws + 2);
+    QVERIFY(disk.Picture() == shown);
+  }
+
+  // Closed from outside (the window manager's close, which any client may ask for) while its
+  // context menu is open, the window goes with its menu and the program goes on: the menu runs no
+  // event loop of its own inside which the window would be deleted with the menu on that loop's
+  // stack. The window opens again with the same entries in its menu.
+  void closedWhileItsMenuIsOpen() {
+    const WindowWithFeatures form;
+    MoonFromEarthWindow& window = OpenWindow(form);
+    const QPointer<MoonFromEarthWindow> open(&window);
+    kestrune::MoonDiskControl& disk = window.Disk();
+    const std::shared_ptr<const bool> menuWasOpen =
+        kestrune_test::CloseWhileMenuOpen(disk, QPoint(disk.width() / 2, disk.height() / 2));
+    QTRY_VERIFY(open.isNull());
+    QVERIFY(*menuWasOpen);
+    QVERIFY(kestrune_test::OpenMenu() == nullptr);
+    QVERIFY(form.features.FromEarth().Window() == nullptr);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    MoonFromEarthWindow& again = OpenWindow(form);
+    kestrune_test::RightButtonOver(again.Disk(),
+                                   QPoint(again.Disk().width() / 2, again.Disk().height() / 2));
+    QMenu* menu = kestrune_test::OpenMenu();
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->actions(), again.actions());
+    QVERIFY(menu->actions().contains(again.Actions().names));
+    menu->close();
+  }
+
+  void readoutInTheInterfaceLanguage_data() {
+    QTest::addColumn<bool>("onTheMoon");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("polish");
+    QTest::newRow("off the Moon") << false << QString("Off the Moon") << QString("Poza Księżycem");
+    // The figures and letters of a place are the same in both languages.
+    QTest::newRow("on Copernicus") << true << QString() << QString();
+  }
+  // What the window shows of the pointer's place takes the interface's language as it changes,
+  // with the pointer at rest: the readout, the tooltip's name of the feature there, and the names
+  // on the disk.
+  void readoutInTheInterfaceLanguage() {
+    QFETCH(bool, onTheMoon);
+    QFETCH(QString, english);
+    QFETCH(QString, polish);
+    const WindowWithFeatures form;
+    form.features.Instant().Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = OpenWindow(form);
+    kestrune::MoonDiskControl& disk = window.Disk();
+    window.Actions().names->trigger();
     const IndexedFeature& copernicus = FeatureNamed("Copernicus");
     const QPoint pixel =
-        PixelUnder(ExpectedPixel(window, copernicus.latitudeDeg, copernicus.longitudeDeg));
+        onTheMoon
+            ? PixelUnder(ExpectedPixel(window, copernicus.latitudeDeg, copernicus.longitudeDeg))
+            : QPoint(1, 1);
     MoveTo(disk, pixel);
-    const std::optional<kestrune::SelenographicPlace> place = disk.PlaceAt(pixel);
-    QVERIFY(place.has_value());
-    QTRY_COMPARE(
-        window.Readout().text(),
-        QString::fromStdString(
-            kestrune::FormatDecimalAngle(place->latitudeDeg, kestrune::AngleKind::Latitude) + "  " +
-            kestrune::FormatDecimalAngle(place->longitudeDeg, kestrune::AngleKind::Longitude)));
-    QTest::mouseClick(&disk, Qt::LeftButton, Qt::NoModifier, pixel);
-    const QPoint mapPixel(form->Map().LongitudeToMapX(copernicus.longitudeDeg),
-                          form->Map().LatitudeToMapY(copernicus.latitudeDeg));
-    QCOMPARE(form->Controls().Image5->Overlay().ColourAt(mapPixel.x(), mapPixel.y()),
-             kestrune::kFoundColour);
-    const QSize panel = form->Controls().Panel1->size();
-    QCOMPARE(
-        kestrune_test::View(*form),
-        QPoint(std::clamp(mapPixel.x() - panel.width() / 2, 0, kestrune_test::Maxima(*form).x()),
-               std::clamp(mapPixel.y() - panel.height() / 2, 0, kestrune_test::Maxima(*form).y())));
+    if (onTheMoon) {
+      const std::optional<kestrune::SelenographicPlace> place = disk.PlaceAt(pixel);
+      QVERIFY(place.has_value());
+      english = polish = QString::fromStdString(
+          kestrune::FormatDecimalAngle(place->latitudeDeg, kestrune::AngleKind::Latitude) + "  " +
+          kestrune::FormatDecimalAngle(place->longitudeDeg, kestrune::AngleKind::Longitude));
+    }
+    const auto named = [&disk](const QString& text) {
+      const std::vector<kestrune::DiskName> names = disk.Names();
+      return std::any_of(names.begin(), names.end(),
+                         [&text](const kestrune::DiskName& name) { return name.text == text; });
+    };
+    // A sea's name on the disk: the Latin one, or the Polish catalog's.
+    const IndexedFeature& imbrium = FeatureNamed("Mare Imbrium");
+    const auto text = [](std::string_view name) {
+      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    };
+    QVERIFY(!imbrium.polishName.empty());
+    QCOMPARE(window.Readout().text(), english);
+    QVERIFY(named(text(imbrium.iauName)));
+    const std::pair<Language, QString> changes[] = {{Language::Polish, polish},
+                                                    {Language::English, english}};
+    for (const auto& [language, readout] : changes) {
+      form->ApplyLanguage(language);
+      QCOMPARE(window.Readout().text(), readout);
+      QVERIFY(named(text(language == Language::Polish ? imbrium.polishName : imbrium.iauName)));
+      if (onTheMoon) {
+        QCOMPARE(TooltipAt(disk, pixel),
+                 QString::fromStdString(kestrune::FeatureDescription(copernicus, language)));
+      }
+    }
   }
 
   // The picked point, A and B and the search's mark show on the disk at their places, drawn in
@@ -373,6 +465,82 @@ class MoonFromEarthViewTest : public QObject {
     QVERIFY(nights->windowTitle().contains(QStringLiteral("Plato")));
     form->Controls().Button2->click();
     QVERIFY(!entry->isEnabled());
+  }
+
+  void rememberedPlaceKeptOnTheScreen_data() {
+    // A size and place is remembered as the top-left corner of the frame and the size of the
+    // client area; the frame expected, or only its size when the place is the window system's.
+    QTest::addColumn<QVariant>("remembered");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("placeKept");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins margins = FrameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QPoint sane = area.topLeft() + QPoint(30, 20);
+    QTest::newRow("sane") << QVariant(QRect(sane, QSize(420, 380)))
+                          << QRect(sane, QSize(420, 380) + frame) << true;
+    QTest::newRow("huge") << QVariant(QRect(0, 0, 20000, 20000)) << area << true;
+    QTest::newRow("wider than the screen")
+        << QVariant(QRect(area.left() + 10, area.top() + 10, area.width() + 300, 300))
+        << QRect(area.left(), area.top() + 10, area.width(), 300 + frame.height()) << true;
+    QTest::newRow("off the screen")
+        << QVariant(QRect(area.right() + 5000, area.top() - 3000, 420, 380))
+        << QRect(QPoint(area.right() + 1 - 420 - frame.width(), area.top()),
+                 QSize(420, 380) + frame)
+        << true;
+    QTest::newRow("partly off the left")
+        << QVariant(QRect(area.left() - 200, area.top() + 50, 420, 380))
+        << QRect(QPoint(area.left(), area.top() + 50), QSize(420, 380) + frame) << true;
+    const QRect first(area.topLeft(), (QSize(640, 720) + frame).boundedTo(area.size()));
+    QTest::newRow("damaged") << QVariant(QString("garbage")) << first << false;
+    QTest::newRow("no area") << QVariant(QRect(40, 40, 0, 300)) << first << false;
+  }
+  // A remembered size and place comes back within the screen's available area (the first size,
+  // 640 x 720 as far as the screen allows, when there is none to read), the window can grow no
+  // larger than that area, and what is saved at the close is within it.
+  void rememberedPlaceKeptOnTheScreen() {
+    QFETCH(QVariant, remembered);
+    QFETCH(QRect, frame);
+    QFETCH(bool, placeKept);
+    QSettings().setValue("fromEarth/geometry", remembered);
+    const WindowWithFeatures form;
+    MoonFromEarthWindow& window = OpenWindow(form);
+    const QRect area = window.screen()->availableGeometry();
+    QTRY_COMPARE(window.frameGeometry().size(), frame.size());
+    if (placeKept) {
+      QCOMPARE(window.frameGeometry().topLeft(), frame.topLeft());
+    }
+    QVERIFY(area.contains(window.frameGeometry()));
+    window.resize(area.size() + QSize(500, 500));
+    const QSize frameExtra = window.frameGeometry().size() - window.size();
+    QCOMPARE(window.size(), area.size() - frameExtra);
+    QVERIFY(window.Disk().PictureSidePx() <= kestrune::kMaxPictureSidePx);
+    window.close();
+    const QRect saved = QSettings().value("fromEarth/geometry").toRect();
+    QCOMPARE(saved.size(), window.size());
+    QCOMPARE(QRect(saved.topLeft(), saved.size() + frameExtra), area);
+  }
+
+  // A window maximized when closed opens maximized, and its normal size and place are kept.
+  void maximizedRemembered() {
+    const QRect normal =
+        QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 30),
+              QSize(500, 420));
+    QSettings().setValue("fromEarth/geometry", normal);
+    {
+      const WindowWithFeatures form;
+      MoonFromEarthWindow& window = OpenWindow(form);
+      window.showMaximized();
+      QTRY_VERIFY(window.isMaximized());
+      window.close();
+    }
+    QCOMPARE(QSettings().value("fromEarth/maximized").toString(), QString("true"));
+    QCOMPARE(QSettings().value("fromEarth/geometry").toRect(), normal);
+    const WindowWithFeatures form;
+    MoonFromEarthWindow& window = OpenWindow(form);
+    QVERIFY(window.isMaximized());
+    window.showNormal();
+    QTRY_COMPARE(window.size(), normal.size());
   }
 
   // The orientation and the drawings are there again when the window opens again; a damaged

@@ -1,10 +1,11 @@
 // The planning windows with stand-in computations of known results: the nights' rows in time order
 // and the Moon's days in local time, the refusal of thresholds out of range and of typed texts
-// that are not numbers in both languages, the offer of the place dialog without a place, Ctrl+C,
-// the calendar file written through Qt's own dialog and read back, a write failure's message and
-// message line, the middle of a chosen night and the program's instant left alone without a
-// choice, the computation off the interface thread with the window responding; and the entries in
-// the map's menu.
+// that are not numbers in both languages, the refusal of a far-side feature, the offer of the
+// place dialog without a place, Ctrl+C, the calendar file written through Qt's own dialog and read
+// back, that dialog closed from outside while its file list's menu is open, a write failure's
+// message and message line, the middle of a chosen night and the program's instant left alone
+// without a choice, the computation off the interface thread with the window responding; and the
+// entries in the map's menu.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,8 +23,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -53,6 +56,7 @@
 #include "planning/MoonMonthWindow.h"
 #include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "support/CloseFromOutside.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
 
@@ -596,6 +600,29 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(replaced.open(QIODevice::ReadOnly));
     QCOMPARE(ValuesOf(UnfoldedLines(replaced.readAll()), "DTSTART"),
              QStringList({"20270314T193000Z"}));
+  }
+
+  // Closed from outside while the context menu of its list of files is open (a menu that Qt's
+  // dialog runs in an event loop of its own, the menu on that loop's stack), the calendar's
+  // dialog goes and the program goes on; "Save as calendar…" shows it again.
+  void calendarDialogClosedWhileItsMenuIsOpen() {
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    window.ChooseCalendarFile();
+    QPointer<QFileDialog> dialog = window.findChild<QFileDialog*>("CalendarFileDialog");
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QWidget* files = dialog->findChild<QListView*>("listView")->viewport();
+    const std::shared_ptr<const bool> menuWasOpen =
+        kestrune_test::CloseWhileMenuOpen(*files, QPoint(5, 5));
+    QTRY_VERIFY(dialog.isNull() || !dialog->isVisible());
+    QVERIFY(*menuWasOpen);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    window.ChooseCalendarFile();
+    const QList<QFileDialog*> dialogs = window.findChildren<QFileDialog*>("CalendarFileDialog");
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(dialogs.front()));
+    dialogs.front()->close();
   }
 
   void writeFailureNamesPathAndReason() {
