@@ -60,6 +60,7 @@ FeatureFinding::FeatureFinding(MapView& view)
   connect(restTimer_, &QTimer::timeout, this, &FeatureFinding::NameFeatureUnderPointer);
   connect(&view, &MapView::PointerMoved, this, &FeatureFinding::FollowRestingPointer);
   connect(&view, &MapView::MenuOpening, this, &FeatureFinding::StopNaming);
+  connect(&view, &MapView::PointerLeft, this, &FeatureFinding::StopNaming);
   connect(&view, &MapView::LanguageChanged, this, &FeatureFinding::ApplyLanguage);
 }
 

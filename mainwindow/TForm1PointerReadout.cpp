@@ -3,12 +3,15 @@
 //
 // The tick runs only while something it depends on changes (mapview/PointerTracking.h): while
 // the pointer moves, and once at every change of scroll position, of the window's place or size
-// or of the map. Every tick asks the window system where the pointer is.
+// or of the map. Every tick asks the window system where the pointer is. While the pointer stands
+// over another of the program's windows, in front of this one, that window answers it: the tick
+// changes nothing, and the stored pixel and the readout keep what they last showed.
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TForm1MapView.h"
@@ -37,8 +40,12 @@ void TForm1::Timer1Timer() {
   if (!isVisible()) {
     return;  // no pointer over a window that is not shown
   }
+  const std::optional<QPoint> followed = pointerTracking_->GlobalPosition();
+  if (!followed) {
+    return;
+  }
   ++pointer_.tickCount;
-  const QPoint global = pointerTracking_->GlobalPosition();
+  const QPoint global = *followed;
   const QPoint client = mapFromGlobal(global);
   StorePointerPixel(client);
   const int panelX = client.x() - kPanelOrigin.x();

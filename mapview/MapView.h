@@ -86,9 +86,13 @@ class MapView : public QObject {
   void MapChanged();
   void PanelResized();
   void LanguageChanged(Language language);
-  // The pointer moved over any of the program's windows; the point is in the panel's coordinates
-  // (outside it when the pointer is).
+  // The pointer moved over the map's window; the point is in the panel's coordinates (outside it
+  // when the pointer is). Motion over another of the program's windows, standing in front of the
+  // map's, is that window's alone.
   void PointerMoved(QPoint panelPoint);
+  // The pointer is over the map's window no longer: it went over another of the program's windows
+  // or left them all.
+  void PointerLeft();
   // The map's context menu is about to open.
   void MenuOpening();
   // A point was picked, or the picked point's coordinates were emptied.
