@@ -21,9 +21,10 @@ struct ZoomActions {
 // Zooming between the three maps, one map a step: Ctrl with the wheel (or a touchpad's pinch)
 // over the map around the pointer, the keys and the menu around the panel's centre. The map
 // pixel at that point stays there as far as the new map's edges allow, and what was drawn over
-// the map is drawn again at the new scale. A short note at the panel's top-left corner names the
-// map for a second, and tells screen readers. Like the map, it waits until the information dialog
-// is dismissed. Without Ctrl, the wheel pans as before.
+// the map is drawn again at the new scale. A short note at the panel's top-left corner (or another,
+// where that one would hide a mark over the map) names the map for a second, and tells screen
+// readers. Like the map, it waits until the information dialog is dismissed. Without Ctrl, the
+// wheel pans as before.
 class MapZoom : public QObject {
   Q_OBJECT
 
