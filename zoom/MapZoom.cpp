@@ -134,6 +134,12 @@ bool MapZoom::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::NativeGesture) {
     const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::BeginNativeGesture ||
+        gesture->gestureType() == Qt::EndNativeGesture) {
+      // What one pinch left short of a step does not add to the next.
+      pinched_ = 0.0;
+      return false;
+    }
     if (gesture->gestureType() != Qt::ZoomNativeGesture) {
       return false;
     }

@@ -53,7 +53,7 @@ class MapZoom : public QObject {
   void FollowMap();
   void ShowNote();
   // Whole steps from turns that add up: a wheel notch is one step, a finer wheel or a pinch
-  // steps once its turns add up to one.
+  // steps once its turns add up to one, within one pinch.
   void StepBy(double& turned, double turn, double turnPerStep, QPoint globalPosition);
 
   MapView& view_;
@@ -61,7 +61,7 @@ class MapZoom : public QObject {
   QLabel* note_;
   QTimer* noteTimer_;
   double wheelTurned_ = 0.0;  // eighths of a degree not yet stepped
-  double pinched_ = 0.0;      // pinch scale not yet stepped
+  double pinched_ = 0.0;      // scale of the pinch under way not yet stepped
 };
 
 }  // namespace kestrune
