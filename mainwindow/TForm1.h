@@ -7,6 +7,7 @@
 #include "catalog/Language.h"
 #include "geometry/AngleText.h"
 #include "geometry/MapFrame.h"
+#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1State.h"
 
 class QCheckBox;
@@ -205,6 +206,7 @@ class TForm1 : public QWidget {
   TForm1Controls controls_;
   MapFrame map_;
   PointerState pointer_;
+  WrittenCoordinates pickedWritten_;  // what the last click wrote beside its point
   MeasurementState measurement_;
   WindowSizeKeeper* windowSize_;
   PointerTracking* pointerTracking_ = nullptr;

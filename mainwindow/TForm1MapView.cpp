@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1.h"
 #include "mapview/MapContextMenu.h"
 #include "mapview/MapLabels.h"
@@ -42,7 +43,15 @@ void TForm1MapView::FollowPickedPoint() {
 
 MapMarks TForm1MapView::Marks() const {
   const MeasurementState& measurement = form_.Measurement();
-  MapMarks marks{picked_, std::nullopt, std::nullopt, found_};
+  MapMarks marks{picked_, {}, std::nullopt, std::nullopt, found_};
+  if (picked_) {
+    const MapFrame& frame = form_.Map();
+    const QPoint pixel(frame.LongitudeToMapX(picked_->longitudeDeg),
+                       frame.LatitudeToMapY(picked_->latitudeDeg));
+    marks.pickedAroundPixel =
+        PickedPointExtent(Overlay().Overlay(), frame, pixel, form_.pickedWritten_)
+            .translated(-pixel);
+  }
   if (measurement.PointAX != kHiddenRingColumnPx) {
     marks.pointA = SelenographicPlace{measurement.PointALat, measurement.PointALon};
   }

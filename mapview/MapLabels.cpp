@@ -7,7 +7,6 @@
 #include "controls/RingShape.h"
 #include "mapview/LabelPlacement.h"
 #include "mapview/MapView.h"
-#include "overlay/FeatureMarkers.h"
 
 namespace kestrune {
 
@@ -40,7 +39,7 @@ std::vector<QRect> MapLabels::MarkExtents() const {
   const MapMarks marks = view_.Marks();
   std::vector<QRect> extents;
   if (marks.picked) {
-    extents.push_back(extent(*marks.picked, kCrossAroundCentre));
+    extents.push_back(extent(*marks.picked, marks.pickedAroundPixel));
   }
   for (const std::optional<SelenographicPlace>& point : {marks.pointA, marks.pointB}) {
     if (point) {

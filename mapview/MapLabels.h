@@ -12,7 +12,8 @@ namespace kestrune {
 class MapView;
 
 // Keeps the labels over the map at corners of the panel where they hide none of the marks over
-// the map (the picked point's cross, the rings of A and B, the marks of the features found) and
+// the map (the picked point's cross with its written coordinates, the rings of A and B, the marks
+// of the features found) and
 // none of each other (mapview/LabelPlacement.h). They are placed again as they show, hide or
 // change size, as the marks change, as the view pans and as the panel or the map changes; a
 // label added earlier keeps its place before one added later.

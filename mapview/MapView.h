@@ -31,6 +31,9 @@ struct FoundMark {
 // start or the last clear of the overlay), in the order they were marked.
 struct MapMarks {
   std::optional<SelenographicPlace> picked;
+  // What the picked point's cross, and its coordinates where they were written beside it, cover
+  // around its map pixel on the map shown.
+  QRect pickedAroundPixel;
   std::optional<SelenographicPlace> pointA;
   std::optional<SelenographicPlace> pointB;
   std::vector<FoundMark> found;

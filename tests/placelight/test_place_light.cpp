@@ -197,8 +197,9 @@ class PlaceLightTest : public QObject {
   }
 
   // No label over the map hides a mark near a corner of the 1000 x 500 map shown whole: the
-  // picked point's yellow cross, the ring of A or B, or the orange mark of a feature found; nor
-  // does a label hide another. The light's label, the Sun's and the zoom's note are all shown.
+  // picked point's yellow cross and the coordinates written beside it, the ring of A or B, or the
+  // orange mark of a feature found with its name; nor does a label hide another. The light's label,
+  // the Sun's and the zoom's note are all shown.
   void labelsKeepClearOfTheMarks_data() {
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QPoint>("pixel");
@@ -206,6 +207,9 @@ class PlaceLightTest : public QObject {
     QTest::newRow("picked point at the top-left corner") << "picked" << QPoint(14, 14);
     QTest::newRow("picked point near the bottom-left corner") << "picked" << QPoint(20, 488);
     QTest::newRow("picked point near the bottom-right corner") << "picked" << QPoint(980, 490);
+    // The cross stands clear of the light's label at the top-right; the coordinates written
+    // beside it reach into it.
+    QTest::newRow("written coordinates near the top-right corner") << "picked" << QPoint(680, 40);
     QTest::newRow("A near the top-right corner") << "A" << QPoint(990, 8);
     QTest::newRow("B near the bottom-left corner") << "B" << QPoint(12, 495);
     QTest::newRow("a feature found near the top-left corner") << "found" << QPoint(30, 30);
