@@ -51,11 +51,15 @@ bool PointerTracking::IsFollowed(const QWindow* window) const {
 }
 
 std::optional<QPoint> PointerTracking::GlobalPosition() {
+  const QPoint position = probe_->GlobalPosition();
+  // A crossing the window system left untold (a window shown under a still pointer, a leaving
+  // while a button was down) would keep the window from following a pointer that is no longer
+  // over the other window.
   const QWindow* under = watch_->WindowUnderPointer();
-  if (under != nullptr && !IsFollowed(under)) {
+  if (under != nullptr && !IsFollowed(under) && under->geometry().contains(position)) {
     return std::nullopt;
   }
-  return probe_->GlobalPosition();
+  return position;
 }
 
 void PointerTracking::FollowMotion(QPoint globalPosition) {

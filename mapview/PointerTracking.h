@@ -44,7 +44,8 @@ class PointerTracking : public QObject {
   ~PointerTracking() override;
 
   // Asks the window system where the pointer is, in Qt's global coordinates; nothing while the
-  // pointer stands over another of the program's windows.
+  // pointer stands over another of the program's windows (over its client area, where the last
+  // crossing or motion put it).
   std::optional<QPoint> GlobalPosition();
   // Each tick tells what it depended on; the timer stops after a few unchanged ticks.
   void TickDone(const PointerTickInputs& inputs);

@@ -37,15 +37,17 @@ bool PointerWatch::eventFilter(QObject* watched, QEvent* event) {
   auto* reached = static_cast<QWindow*>(watched);
   QWindow* window = TopLevelOf(reached);
   switch (event->type()) {
-    case QEvent::MouseMove:
-      emit Moved(window, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseMove: {
+      const QPoint globalPosition = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      // Motion comes from the window under the pointer, or from the window that holds the
+      // pointer while a button is down, which counts as under it until the button goes up: a
+      // crossing the window system left untold, as it may as a menu closes, is told now.
+      Enter(window, globalPosition);
+      emit Moved(window, globalPosition);
       break;
+    }
     case QEvent::Enter:
-      // A window being hidden may still hear of the pointer; it is under it no longer.
-      if (window->isVisible() && windowUnderPointer_ != window) {
-        windowUnderPointer_ = window;
-        emit Entered(window, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
-      }
+      Enter(window, static_cast<QEnterEvent*>(event)->globalPosition().toPoint());
       break;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -61,6 +63,14 @@ bool PointerWatch::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return false;
+}
+
+void PointerWatch::Enter(QWindow* window, QPoint globalPosition) {
+  // A window being hidden may still hear of the pointer; it is under it no longer.
+  if (window->isVisible() && windowUnderPointer_ != window) {
+    windowUnderPointer_ = window;
+    emit Entered(window, globalPosition);
+  }
 }
 
 }  // namespace kestrune

@@ -32,7 +32,8 @@ class PointerWatch : public QObject {
   // The pointer moved over one of the program's windows, to this place on the screen.
   void Moved(QWindow* window, QPoint globalPosition);
   // The pointer came over one of the program's windows, from outside all of them or from another
-  // of them, to this place on the screen.
+  // of them, to this place on the screen. Told before the motion that first shows it there, where
+  // no crossing told of it.
   void Entered(QWindow* window, QPoint globalPosition);
   // The pointer left the program's windows, or the window under it was hidden.
   void Left();
@@ -41,6 +42,9 @@ class PointerWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pointer is over one of the windows, as a crossing or a motion tells.
+  void Enter(QWindow* window, QPoint globalPosition);
+
   QPointer<QWindow> windowUnderPointer_;
 };
 

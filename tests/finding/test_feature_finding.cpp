@@ -410,8 +410,11 @@ class FeatureFindingTest : public QObject {
       PointAtClient(*form, besideOnTycho);
       QVERIFY(form.features.Finding().RestTimer().isActive());
     }
-    PointAtClient(*form, tycho);
-    PointAtClient(*form, tycho + QPoint(1, 1));
+    // The window system tells the window in front: the other one.
+    MovePointerToClient(*form, tycho);
+    form->Timer1Timer();
+    MovePointerToClient(*form, tycho + QPoint(1, 1));
+    form->Timer1Timer();
     QTest::qWait(800);
     QVERIFY(!QToolTip::isVisible());
     QVERIFY(!form.features.Finding().RestTimer().isActive());

@@ -184,8 +184,11 @@ class PointerReadoutTest : public QObject {
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
 
-    PointAtClient(*form, QPoint(450, 350));
-    PointAtClient(*form, QPoint(460, 360));
+    // The window system tells the window in front: the other one.
+    MovePointerToClient(*form, QPoint(450, 350));
+    form->Timer1Timer();
+    MovePointerToClient(*form, QPoint(460, 360));
+    form->Timer1Timer();
     QCOMPARE(form->childAt(QPoint(460, 360)), form->Controls().Image5);  // the map lies below
     QTest::qWait(600);  // more than two periods of the poll that runs outside the windows
     form->Controls().ScrollBar1->setValue(1500);

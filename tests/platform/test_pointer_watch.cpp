@@ -40,6 +40,12 @@ class PointerWatchTest : public QObject {
                                                        << "entered 0, entered 1, entered 0" << 0;
     QTest::newRow("motion tells the window it reached") << "E1 M1 M1"
                                                         << "entered 1, moved 1, moved 1" << 1;
+    // A crossing the window system left untold: the motion tells it.
+    QTest::newRow("motion where no crossing was told")
+        << "E0 L0 M1"
+        << "entered 0, left, entered 1, moved 1" << 1;
+    QTest::newRow("motion after a late leave") << "E0 E1 L0 M1"
+                                               << "entered 0, entered 1, moved 1" << 1;
     QTest::newRow("the window under the pointer hidden") << "E0 H0"
                                                          << "entered 0, left" << -1;
     QTest::newRow("another window hidden") << "E0 H1"
