@@ -13,10 +13,9 @@ class MapView;
 
 // Keeps the labels over the map at corners of the panel where they hide none of the marks over
 // the map (the picked point's cross with its written coordinates, the rings of A and B, the marks
-// of the features found) and
-// none of each other (mapview/LabelPlacement.h). They are placed again as they show, hide or
-// change size, as the marks change, as the view pans and as the panel or the map changes; a
-// label added earlier keeps its place before one added later.
+// of the features found) and none of each other (mapview/LabelPlacement.h). They are placed
+// again as they show, hide or change size, as the marks change, as the view pans and as the
+// panel or the map changes; a label added earlier keeps its place before one added later.
 class MapLabels : public QObject {
   Q_OBJECT
 
@@ -28,13 +27,13 @@ class MapLabels : public QObject {
   // Places every label that is not hidden, in the order they were added.
   void Place();
 
-  // Where the marks stand in the panel at the current view.
-  std::vector<QRect> MarkExtents() const;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Where the marks stand in the panel at the current view.
+  std::vector<QRect> MarkExtents() const;
+
   struct KeptLabel {
     QPointer<QWidget> label;
     Qt::Corner corner;
