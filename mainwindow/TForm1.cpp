@@ -82,7 +82,7 @@ void TForm1::ConnectHandlers() {
   connect(controls_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(pointerTracking_, &PointerTracking::TickWanted, this, &TForm1::Timer1Timer);
   connect(pointerTracking_, &PointerTracking::Moved, this, &TForm1::PointerMoved);
-  connect(pointerTracking_, &PointerTracking::Left, view_, &MapView::PointerLeft);
+  connect(pointerTracking_, &PointerTracking::Left, this, &TForm1::PointerLeft);
   connect(windowSize_, &WindowSizeKeeper::LayoutWanted, this, &TForm1::FormResize);
 }
 

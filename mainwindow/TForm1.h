@@ -201,6 +201,9 @@ class TForm1 : public QWidget {
 
   // Pointer tracking (TForm1PointerReadout.cpp).
   void PointerMoved(QPoint globalPosition);
+  void PointerLeft(QPoint lastPositionOverWindow);
+  // The tick's work for the pointer at a place on the screen.
+  void FollowPointerAt(QPoint global);
   void StorePointerPixel(QPoint client);
 
   TForm1Controls controls_;

@@ -5,7 +5,8 @@
 // the pointer moves, and once at every change of scroll position, of the window's place or size
 // or of the map. Every tick asks the window system where the pointer is. While the pointer stands
 // over another of the program's windows, in front of this one, that window answers it: the tick
-// changes nothing, and the stored pixel and the readout keep what they last showed.
+// changes nothing, and the stored pixel and the readout keep what the pointer's last motion over
+// this window showed.
 
 #include <QLabel>
 #include <QScrollBar>
@@ -31,6 +32,13 @@ void TForm1::PointerMoved(QPoint globalPosition) {
   emit view_->PointerMoved(client - kPanelOrigin);
 }
 
+void TForm1::PointerLeft(QPoint lastPositionOverWindow) {
+  if (isVisible()) {
+    FollowPointerAt(lastPositionOverWindow);
+  }
+  emit view_->PointerLeft();
+}
+
 void TForm1::StorePointerPixel(QPoint client) {
   pointer_.PointerMapX = controls_.ScrollBar1->value() + client.x() - kPanelOrigin.x();
   pointer_.PointerMapY = controls_.ScrollBar2->value() + client.y() - kPanelOrigin.y();
@@ -40,12 +48,13 @@ void TForm1::Timer1Timer() {
   if (!isVisible()) {
     return;  // no pointer over a window that is not shown
   }
-  const std::optional<QPoint> followed = pointerTracking_->GlobalPosition();
-  if (!followed) {
-    return;
+  if (const std::optional<QPoint> global = pointerTracking_->GlobalPosition()) {
+    FollowPointerAt(*global);
   }
+}
+
+void TForm1::FollowPointerAt(QPoint global) {
   ++pointer_.tickCount;
-  const QPoint global = *followed;
   const QPoint client = mapFromGlobal(global);
   StorePointerPixel(client);
   const int panelX = client.x() - kPanelOrigin.x();

@@ -64,6 +64,7 @@ std::optional<QPoint> PointerTracking::GlobalPosition() {
 
 void PointerTracking::FollowMotion(QPoint globalPosition) {
   overWindow_ = true;
+  lastMotion_ = globalPosition;
   emit Moved(globalPosition);
   if (!tickTimer_.isActive()) {
     emit TickWanted();
@@ -80,14 +81,14 @@ void PointerTracking::Enter(QWindow* window, QPoint globalPosition) {
   // Another window stands in front under the pointer: it answers the pointer there.
   tickTimer_.stop();
   if (std::exchange(overWindow_, false)) {
-    emit Left();
+    emit Left(lastMotion_);
   }
 }
 
 void PointerTracking::Leave() {
   outsidePoll_->start();
   if (std::exchange(overWindow_, false)) {
-    emit Left();
+    emit Left(lastMotion_);
   }
 }
 

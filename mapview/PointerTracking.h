@@ -58,8 +58,10 @@ class PointerTracking : public QObject {
   // each poll while the pointer is outside.
   void TickWanted();
   // The pointer is over the window no longer: it went over another of the program's windows, or
-  // left them all.
-  void Left();
+  // left them all. Told with the place on the screen of its last motion over the window: a tick
+  // that ran after the pointer had left, before the window system told so, is undone by a tick
+  // at that place.
+  void Left(QPoint lastPositionOverWindow);
 
  private:
   bool IsFollowed(const QWindow* window) const;
@@ -77,6 +79,7 @@ class PointerTracking : public QObject {
   PointerTickInputs lastTickInputs_;
   int stillTicks_ = 0;
   bool overWindow_ = false;  // as the last motion or crossing told
+  QPoint lastMotion_;
 };
 
 }  // namespace kestrune

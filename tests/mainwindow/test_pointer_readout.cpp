@@ -169,7 +169,7 @@ class PointerReadoutTest : public QObject {
 
   // Over another of the program's windows, standing in front of the map, the pointer is that
   // window's: neither its crossing onto it, nor its motion there, nor a tick (the timer's, the
-  // slow poll's or a scroll's) moves the stored pixel or the readout to the place hidden below.
+  // slow poll's or a scroll's) leaves the stored pixel or the readout at the place hidden below.
   // Back over the main window, the readout follows again.
   void anotherWindowInFrontKeepsThePointer() {
     // Made first, so that the offscreen window system finds it in front where the two overlap.
@@ -184,9 +184,11 @@ class PointerReadoutTest : public QObject {
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
 
-    // The window system tells the window in front: the other one.
-    MovePointerToClient(*form, QPoint(450, 350));
+    // A tick that runs once the pointer is over the other window, before the window system has
+    // told so, is undone as it tells; the window system tells the window in front, the other one.
+    QCursor::setPos(form->mapToGlobal(QPoint(450, 350)));
     form->Timer1Timer();
+    QCoreApplication::processEvents();
     MovePointerToClient(*form, QPoint(460, 360));
     form->Timer1Timer();
     QCOMPARE(form->childAt(QPoint(460, 360)), form->Controls().Image5);  // the map lies below
