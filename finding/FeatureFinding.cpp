@@ -60,6 +60,7 @@ FeatureFinding::FeatureFinding(MapView& view)
   connect(restTimer_, &QTimer::timeout, this, &FeatureFinding::NameFeatureUnderPointer);
   connect(&view, &MapView::PointerMoved, this, &FeatureFinding::FollowRestingPointer);
   connect(&view, &MapView::MenuOpening, this, &FeatureFinding::StopNaming);
+  connect(&view, &MapView::PointerLeft, this, &FeatureFinding::StopNaming);
   connect(&view, &MapView::LanguageChanged, this, &FeatureFinding::ApplyLanguage);
 }
 
@@ -86,11 +87,14 @@ void FeatureFinding::CentreAndMark(const IndexedFeature& feature, const QString&
   view_.CentreOn(
       {map.LongitudeToMapX(feature.longitudeDeg), map.LatitudeToMapY(feature.latitudeDeg)});
   OverlayControl& overlay = view_.Overlay();
-  overlay.DrawKept(map, [sizeKm = static_cast<std::int32_t>(std::lround(feature.diameterKm)), name,
-                         latitudeDeg = feature.latitudeDeg, longitudeDeg = feature.longitudeDeg](
-                            OverlayBitmap& bitmap, const MapFrame& frame) {
-    DrawFoundFeatureLabel(bitmap, frame, sizeKm, name, latitudeDeg, longitudeDeg);
-  });
+  const auto sizeKm = static_cast<std::int32_t>(std::lround(feature.diameterKm));
+  overlay.DrawKept(
+      map, [sizeKm, name, latitudeDeg = feature.latitudeDeg, longitudeDeg = feature.longitudeDeg](
+               OverlayBitmap& bitmap, const MapFrame& frame) {
+        DrawFoundFeatureLabel(bitmap, frame, sizeKm, name, latitudeDeg, longitudeDeg);
+      });
+  view_.MarkFound({{feature.latitudeDeg, feature.longitudeDeg},
+                   FoundFeatureLabelExtent(overlay.Overlay(), sizeKm, name)});
   overlay.setAccessibleDescription(
       QString::fromStdString(FeatureDescription(feature, view_.InterfaceLanguage())));
   QAccessibleEvent described(&overlay, QAccessible::DescriptionChanged);

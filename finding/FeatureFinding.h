@@ -68,7 +68,8 @@ class FeatureFinding : public QObject {
   // pointer once it has rested over the map.
   void FollowRestingPointer(QPoint panelPoint);
   void NameFeatureUnderPointer();
-  // The name of the feature under the resting pointer makes way for the menu.
+  // The name of the feature under the resting pointer makes way for the menu, and goes with the
+  // pointer when it leaves the map's window.
   void StopNaming();
 
   MapView& view_;

@@ -78,10 +78,11 @@ void TForm1::ConnectHandlers() {
   connect(controls_.Image8, &PictureControl::Click, this, &TForm1::Image8Click);
   connect(controls_.Image5, &OverlayControl::Click, this, &TForm1::Image5Click);
   connect(controls_.Image5, &OverlayControl::DoubleClick, this, &TForm1::Image5DblClick);
-  pointerTracking_ = new PointerTracking(this, *controls_.Timer1);
+  pointerTracking_ = new PointerTracking(*this, *controls_.Timer1);
   connect(controls_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(pointerTracking_, &PointerTracking::TickWanted, this, &TForm1::Timer1Timer);
   connect(pointerTracking_, &PointerTracking::Moved, this, &TForm1::PointerMoved);
+  connect(pointerTracking_, &PointerTracking::Left, this, &TForm1::PointerLeft);
   connect(windowSize_, &WindowSizeKeeper::LayoutWanted, this, &TForm1::FormResize);
 }
 

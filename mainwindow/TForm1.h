@@ -7,6 +7,7 @@
 #include "catalog/Language.h"
 #include "geometry/AngleText.h"
 #include "geometry/MapFrame.h"
+#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1State.h"
 
 class QCheckBox;
@@ -200,11 +201,15 @@ class TForm1 : public QWidget {
 
   // Pointer tracking (TForm1PointerReadout.cpp).
   void PointerMoved(QPoint globalPosition);
+  void PointerLeft(QPoint lastPositionOverWindow);
+  // The tick's work for the pointer at a place on the screen.
+  void FollowPointerAt(QPoint global);
   void StorePointerPixel(QPoint client);
 
   TForm1Controls controls_;
   MapFrame map_;
   PointerState pointer_;
+  WrittenCoordinates pickedWritten_;  // what the last click wrote beside its point
   MeasurementState measurement_;
   WindowSizeKeeper* windowSize_;
   PointerTracking* pointerTracking_ = nullptr;

@@ -7,8 +7,10 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1.h"
 #include "mapview/MapContextMenu.h"
+#include "mapview/MapLabels.h"
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
 
@@ -21,8 +23,10 @@ TForm1MapView::TForm1MapView(TForm1& form)
   connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::FollowPickedPoint);
   connect(this, &MapView::OverlayCleared, this, [this] {
     picked_.reset();
+    found_.clear();
     emit MarksChanged();
   });
+  labels_ = new MapLabels(*this);
 }
 
 void TForm1MapView::FollowPickedPoint() {
@@ -39,7 +43,15 @@ void TForm1MapView::FollowPickedPoint() {
 
 MapMarks TForm1MapView::Marks() const {
   const MeasurementState& measurement = form_.Measurement();
-  MapMarks marks{picked_, std::nullopt, std::nullopt};
+  MapMarks marks{picked_, {}, std::nullopt, std::nullopt, found_};
+  if (picked_) {
+    const MapFrame& frame = form_.Map();
+    const QPoint pixel(frame.LongitudeToMapX(picked_->longitudeDeg),
+                       frame.LatitudeToMapY(picked_->latitudeDeg));
+    marks.pickedAroundPixel =
+        PickedPointExtent(Overlay().Overlay(), frame, pixel, form_.pickedWritten_)
+            .translated(-pixel);
+  }
   if (measurement.PointAX != kHiddenRingColumnPx) {
     marks.pointA = SelenographicPlace{measurement.PointALat, measurement.PointALon};
   }
@@ -47,6 +59,11 @@ MapMarks TForm1MapView::Marks() const {
     marks.pointB = SelenographicPlace{measurement.PointBLat, measurement.PointBLon};
   }
   return marks;
+}
+
+void TForm1MapView::MarkFound(const FoundMark& mark) {
+  found_.push_back(mark);
+  labels_->Place();
 }
 
 const MapFrame& TForm1MapView::Frame() const {
@@ -69,8 +86,9 @@ void TForm1MapView::PutUnderOverlay(QWidget& layer) const {
   layer.stackUnder(form_.Controls().Image5);
 }
 
-void TForm1MapView::PutUnderReadout(QWidget& label) const {
+void TForm1MapView::PutLabel(QWidget& label, Qt::Corner corner, int insetPx) {
   label.stackUnder(form_.Controls().Label11);
+  labels_->Add(label, corner, insetPx);
 }
 
 Language TForm1MapView::InterfaceLanguage() const {

@@ -5,6 +5,7 @@
 namespace kestrune {
 
 class MapContextMenu;
+class MapLabels;
 class TForm1;
 
 // The main window as features over the map see it: each call goes to the window's controls. The
@@ -20,7 +21,7 @@ class TForm1MapView final : public MapView {
   PictureControl& MapPicture() const override;
   OverlayControl& Overlay() const override;
   void PutUnderOverlay(QWidget& layer) const override;
-  void PutUnderReadout(QWidget& label) const override;
+  void PutLabel(QWidget& label, Qt::Corner corner, int insetPx) override;
   Language InterfaceLanguage() const override;
   bool Responds() const override;
   QPoint PointerMapPixel() const override;
@@ -29,6 +30,7 @@ class TForm1MapView final : public MapView {
   void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
   std::optional<QString> PickedCoordinates() const override;
   MapMarks Marks() const override;
+  void MarkFound(const FoundMark& mark) override;
   void AddMenuAction(QAction& action) override;
   void AddMenuSeparator() override;
   void AddKeyAction(QAction& action) override;
@@ -41,6 +43,8 @@ class TForm1MapView final : public MapView {
   TForm1& form_;
   MapContextMenu* menu_;
   std::optional<SelenographicPlace> picked_;
+  std::vector<FoundMark> found_;
+  MapLabels* labels_;
 };
 
 }  // namespace kestrune

@@ -5,47 +5,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <optional>
-#include <utility>
 
+#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TForm1MapView.h"
 #include "mapview/OverlayControl.h"
-#include "overlay/FeatureMarkers.h"
 
 namespace kestrune {
-
-namespace {
-
-// The written coordinates stand right of the point and above it, the longitude under the
-// latitude; near the map's right edge and top edge they move to the other side of the point.
-constexpr int kRightEdgeZonePx = 100;
-constexpr int kTopEdgeZonePx = 20;
-constexpr int kTextRightOfPointPx = 5;
-constexpr int kTextLeftOfPointPx = -50;
-constexpr int kTextAbovePointPx = 15;
-constexpr int kTextBelowPointPx = -10;
-constexpr int kLatitudeAboveLongitudePx = 10;
-
-// The yellow cross at the point, and its written latitude and longitude when given.
-void DrawPickedPoint(OverlayBitmap& overlay, const MapFrame& frame, QPoint point,
-                     const std::optional<std::pair<QString, QString>>& latitudeAndLongitude) {
-  const int x = point.x();
-  const int y = point.y();
-  DrawCross(overlay, x, y, kPickYellow);
-  overlay.SetPenColour(kPickYellow);
-  overlay.SetBrushStyle(BrushStyle::Clear);
-  if (!latitudeAndLongitude) {
-    return;
-  }
-  overlay.SetFontColour(kPickYellow);
-  const int dx = frame.MapWidth - x < kRightEdgeZonePx ? kTextLeftOfPointPx : kTextRightOfPointPx;
-  const int dy = y < kTopEdgeZonePx ? kTextBelowPointPx : kTextAbovePointPx;
-  overlay.TextOut(x + dx, y - dy, latitudeAndLongitude->second);
-  overlay.TextOut(x + dx, y - dy - kLatitudeAboveLongitudePx, latitudeAndLongitude->first);
-}
-
-}  // namespace
 
 QString TForm1::AngleInChosenForm(double angleDeg, AngleKind kind) const {
   return QString::fromStdString(controls_.RadioButton4->isChecked()
@@ -60,13 +26,15 @@ void TForm1::Image5Click() {
   const double longitudeDeg = map_.MapXToLongitude(x);
   const QString longitude = AngleInChosenForm(longitudeDeg, AngleKind::Longitude);
   const QString latitude = AngleInChosenForm(latitudeDeg, AngleKind::Latitude);
-  const bool written = controls_.CheckBox1->isChecked();
+  pickedWritten_ =
+      controls_.CheckBox1->isChecked() ? WrittenCoordinates({latitude, longitude}) : std::nullopt;
   // Kept at its place over the Moon, with the texts written the first time.
-  controls_.Image5->DrawKept(map_, [=](OverlayBitmap& overlay, const MapFrame& frame) {
-    DrawPickedPoint(
-        overlay, frame, {frame.LongitudeToMapX(longitudeDeg), frame.LatitudeToMapY(latitudeDeg)},
-        written ? std::optional<std::pair<QString, QString>>({latitude, longitude}) : std::nullopt);
-  });
+  controls_.Image5->DrawKept(
+      map_, [=, written = pickedWritten_](OverlayBitmap& overlay, const MapFrame& frame) {
+        DrawPickedPoint(overlay, frame,
+                        {frame.LongitudeToMapX(longitudeDeg), frame.LatitudeToMapY(latitudeDeg)},
+                        written);
+      });
   controls_.Label1->setText(longitude);
   controls_.Label2->setText(latitude);
   emit view_->PickedPointChanged();

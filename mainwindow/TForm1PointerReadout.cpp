@@ -3,12 +3,16 @@
 //
 // The tick runs only while something it depends on changes (mapview/PointerTracking.h): while
 // the pointer moves, and once at every change of scroll position, of the window's place or size
-// or of the map. Every tick asks the window system where the pointer is.
+// or of the map. Every tick asks the window system where the pointer is. While the pointer stands
+// over another of the program's windows, in front of this one, that window answers it: the tick
+// changes nothing, and the stored pixel and the readout keep what the pointer's last motion over
+// this window showed.
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
+#include <optional>
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/TForm1MapView.h"
@@ -28,6 +32,13 @@ void TForm1::PointerMoved(QPoint globalPosition) {
   emit view_->PointerMoved(client - kPanelOrigin);
 }
 
+void TForm1::PointerLeft(QPoint lastPositionOverWindow) {
+  if (isVisible()) {
+    FollowPointerAt(lastPositionOverWindow);
+  }
+  emit view_->PointerLeft();
+}
+
 void TForm1::StorePointerPixel(QPoint client) {
   pointer_.PointerMapX = controls_.ScrollBar1->value() + client.x() - kPanelOrigin.x();
   pointer_.PointerMapY = controls_.ScrollBar2->value() + client.y() - kPanelOrigin.y();
@@ -37,8 +48,13 @@ void TForm1::Timer1Timer() {
   if (!isVisible()) {
     return;  // no pointer over a window that is not shown
   }
+  if (const std::optional<QPoint> global = pointerTracking_->GlobalPosition()) {
+    FollowPointerAt(*global);
+  }
+}
+
+void TForm1::FollowPointerAt(QPoint global) {
   ++pointer_.tickCount;
-  const QPoint global = pointerTracking_->GlobalPosition();
   const QPoint client = mapFromGlobal(global);
   StorePointerPixel(client);
   const int panelX = client.x() - kPanelOrigin.x();

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "catalog/Language.h"
 #include "geometry/MapFrame.h"
@@ -17,13 +19,24 @@ namespace kestrune {
 class OverlayControl;
 class PictureControl;
 
+// A feature found and marked on the overlay: its place, and what its mark covers around the
+// place's map pixel (relative to that pixel, the same on every map).
+struct FoundMark {
+  SelenographicPlace place;
+  QRect aroundPixel;
+};
+
 // What the user marked over the Moon, as places: the picked point while its cross is on the
-// overlay and its coordinates are shown, and points A and B once set (since start or the last
-// clear of the overlay).
+// overlay and its coordinates are shown, points A and B once set, and the features found (since
+// start or the last clear of the overlay), in the order they were marked.
 struct MapMarks {
   std::optional<SelenographicPlace> picked;
+  // What the picked point's cross, and its coordinates where they were written beside it, cover
+  // around its map pixel on the map shown.
+  QRect pickedAroundPixel;
   std::optional<SelenographicPlace> pointA;
   std::optional<SelenographicPlace> pointB;
+  std::vector<FoundMark> found;
 };
 
 // What a feature over the map sees of the window that shows it: the map and its frame, the panel
@@ -52,8 +65,10 @@ class MapView : public QObject {
   // Puts a layer of the panel's between the map's picture and the overlay, and one that moves
   // with the map.
   virtual void PutUnderOverlay(QWidget& layer) const = 0;
-  // Puts a label of the panel's under the readout beside the pointer, which passes over it.
-  virtual void PutUnderReadout(QWidget& label) const = 0;
+  // Puts a label of the panel's under the readout beside the pointer, which passes over it, and
+  // keeps it at a corner of the panel, inset from the corner's edges: the one it prefers, or
+  // another where it hides none of the marks over the map and no other label (mapview/MapLabels.h).
+  virtual void PutLabel(QWidget& label, Qt::Corner corner, int insetPx) = 0;
   virtual Language InterfaceLanguage() const = 0;
   // Whether the map responds yet (the information dialog has been dismissed).
   virtual bool Responds() const = 0;
@@ -71,8 +86,11 @@ class MapView : public QObject {
   // The picked point's latitude and longitude as the control column shows them, or nothing while
   // no point is picked (at start, and after the angle form changes).
   virtual std::optional<QString> PickedCoordinates() const = 0;
-  // The picked point and points A and B, for a feature that shows them elsewhere.
+  // The picked point, points A and B and the features found, for a feature that shows them
+  // elsewhere.
   virtual MapMarks Marks() const = 0;
+  // A feature's mark was drawn on the overlay: it is among the marks until the overlay is cleared.
+  virtual void MarkFound(const FoundMark& mark) = 0;
 
   // The map's context menu (right button over the map) lists the action, and its keys work over
   // the whole window, with the menu closed. The menu lists actions in the order they are added.
@@ -86,9 +104,13 @@ class MapView : public QObject {
   void MapChanged();
   void PanelResized();
   void LanguageChanged(Language language);
-  // The pointer moved over any of the program's windows; the point is in the panel's coordinates
-  // (outside it when the pointer is).
+  // The pointer moved over the map's window; the point is in the panel's coordinates (outside it
+  // when the pointer is). Motion over another of the program's windows, standing in front of the
+  // map's, is that window's alone.
   void PointerMoved(QPoint panelPoint);
+  // The pointer is over the map's window no longer: it went over another of the program's windows
+  // or left them all.
+  void PointerLeft();
   // The map's context menu is about to open.
   void MenuOpening();
   // A point was picked, or the picked point's coordinates were emptied.

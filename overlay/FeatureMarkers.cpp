@@ -18,6 +18,11 @@ QString Label(const QString& name, std::int32_t sizeKm) {
   return name + QStringLiteral(" (") + QString::number(sizeKm) + QStringLiteral("km)");
 }
 
+// A found feature's label: without the size where the feature has none.
+QString FoundFeatureLabel(std::int32_t sizeKm, const QString& name) {
+  return sizeKm > 0 ? Label(name, sizeKm) : name;
+}
+
 void DrawLabelledCross(OverlayBitmap& overlay, const MapFrame& frame, QRgb colour, LabelPlace place,
                        const QString& label, double latitudeDeg, double longitudeDeg) {
   const int y = frame.LatitudeToMapY(latitudeDeg);
@@ -74,7 +79,13 @@ void DrawValleyLabel(OverlayBitmap& overlay, const MapFrame& frame, std::int32_t
 void DrawFoundFeatureLabel(OverlayBitmap& overlay, const MapFrame& frame, std::int32_t sizeKm,
                            const QString& name, double latitudeDeg, double longitudeDeg) {
   DrawLabelledCross(overlay, frame, kFoundColour, LabelPlace::Beside,
-                    sizeKm > 0 ? Label(name, sizeKm) : name, latitudeDeg, longitudeDeg);
+                    FoundFeatureLabel(sizeKm, name), latitudeDeg, longitudeDeg);
+}
+
+QRect FoundFeatureLabelExtent(const OverlayBitmap& overlay, std::int32_t sizeKm,
+                              const QString& name) {
+  return overlay.TextExtent(kLabelOffset.x(), kLabelOffset.y(), FoundFeatureLabel(sizeKm, name))
+      .united(kCrossAroundCentre);
 }
 
 void DrawApolloSite(OverlayBitmap& overlay, const MapFrame& frame, const QString& mission,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -21,6 +22,8 @@ inline constexpr QRgb kFoundColour = qRgb(255, 140, 0);
 
 // A plus sign three pixels wide and high centred on (x, y).
 void DrawCross(OverlayBitmap& overlay, int x, int y, QRgb colour);
+// What the cross covers around its centre.
+inline constexpr QRect kCrossAroundCentre(-1, -1, 3, 3);
 
 // One named feature at the map pixel of its latitude and longitude (degrees) in the frame: a
 // cross in the category's colour and the label "name (size km)" without a box, with its top-left
@@ -41,6 +44,9 @@ void DrawValleyLabel(OverlayBitmap& overlay, const MapFrame& frame, std::int32_t
 // without the size where the feature has none (sizeKm 0).
 void DrawFoundFeatureLabel(OverlayBitmap& overlay, const MapFrame& frame, std::int32_t sizeKm,
                            const QString& name, double latitudeDeg, double longitudeDeg);
+// What DrawFoundFeatureLabel covers around the feature's map pixel: the cross and the label.
+QRect FoundFeatureLabelExtent(const OverlayBitmap& overlay, std::int32_t sizeKm,
+                              const QString& name);
 
 // A landing site: a disc 7 pixels across at the site, filled with the brush colour and rimmed
 // with a gray pen of whatever width and style the canvas holds, and below it two gray lines,

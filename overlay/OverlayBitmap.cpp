@@ -86,7 +86,13 @@ void OverlayBitmap::TextOut(int x, int y, const QString& text) {
     painter.setPen(PainterColour(attributes_.fontColour));
     painter.drawText(x, y + metrics.ascent(), text);
   }
-  Changed(cell.united(metrics.boundingRect(text).translated(x, y + metrics.ascent())));
+  Changed(TextExtent(x, y, text));
+}
+
+QRect OverlayBitmap::TextExtent(int x, int y, const QString& text) const {
+  const QFontMetrics metrics(font_);
+  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+  return cell.united(metrics.boundingRect(text).translated(x, y + metrics.ascent()));
 }
 
 void OverlayBitmap::SetPixel(int x, int y, QRgb colour) {

@@ -72,6 +72,9 @@ class OverlayBitmap {
   // One line of text in the font colour with the top-left corner of its text cell at (x, y). With
   // a solid brush the cell (the text's advance by the font's line height) is filled first.
   void TextOut(int x, int y, const QString& text);
+  // What TextOut covers: the text cell and every pixel of the letters, also where they reach
+  // beyond the cell.
+  QRect TextExtent(int x, int y, const QString& text) const;
   // Sets one pixel; the pen plays no part.
   void SetPixel(int x, int y, QRgb colour);
   // Sets the pen's current point.

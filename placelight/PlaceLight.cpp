@@ -20,13 +20,12 @@ PlaceLight::PlaceLight(MapView& view)
   StyleAsMapLabel(*label_);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  view.PutUnderReadout(*label_);
   label_->hide();
+  view.PutLabel(*label_, Qt::TopRightCorner, 0);
 
   // Every pick, and every clear of the overlay, changes the marks once the picked place is known.
   connect(&view, &MapView::MarksChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::LanguageChanged, this, &PlaceLight::ShowPickedPointLight);
-  connect(&view, &MapView::PanelResized, this, &PlaceLight::PlaceLabel);
 }
 
 void PlaceLight::SetInstant(std::int64_t unixSecondsUtc) {
@@ -62,14 +61,9 @@ void PlaceLight::ShowPickedPointLight() {
       Caption(language, "Light at the picked point: %1", "Oświetlenie w wybranym punkcie: %1")
           .arg(words.OneLine()));
   label_->adjustSize();
-  PlaceLabel();
   label_->show();
   QAccessibleEvent named(label_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
-}
-
-void PlaceLight::PlaceLabel() {
-  label_->move(view_.Panel().width() - label_->width(), 0);
 }
 
 }  // namespace kestrune

@@ -14,10 +14,11 @@ class MapView;
 // another: the Sun's altitude and azimuth over the local horizon, or night, and the next local
 // sunset and sunrise (placelight/PlaceLightText.h).
 //
-// While a point is picked, a label at the panel's top-right corner shows the light there in two
-// lines, for screen readers too (its accessible name); it follows the picked point, the interface
-// language and the instant, and hides while no point is picked. LightAt gives the same words on
-// one line for any place, for the resting pointer's tooltip. Nothing runs between those changes.
+// While a point is picked, a label at the panel's top-right corner (or another, where that one
+// would hide a mark over the map) shows the light there in two lines, for screen readers too (its
+// accessible name); it follows the picked point, the interface language and the instant, and hides
+// while no point is picked. LightAt gives the same words on one line for any place, for the resting
+// pointer's tooltip. Nothing runs between those changes.
 class PlaceLight : public QObject {
   Q_OBJECT
 
@@ -39,7 +40,6 @@ class PlaceLight : public QObject {
 
  private:
   void ShowPickedPointLight();
-  void PlaceLabel();
 
   MapView& view_;
   std::int64_t unixSecondsUtc_;

@@ -43,8 +43,8 @@ Sunlight::Sunlight(MapView& view)
 
   label_->setObjectName(QStringLiteral("SunlightLabel"));
   StyleAsMapLabel(*label_);
-  view.PutUnderReadout(*label_);
   label_->hide();
+  view.PutLabel(*label_, Qt::BottomLeftCorner, 0);
 
   clock_->setObjectName(QStringLiteral("SunlightClock"));
   clock_->setSingleShot(true);
@@ -53,7 +53,6 @@ Sunlight::Sunlight(MapView& view)
 
   CreateActions();
   connect(&view, &MapView::MapChanged, this, &Sunlight::ShadeMapShown);
-  connect(&view, &MapView::PanelResized, this, &Sunlight::PlaceLabel);
   connect(&view, &MapView::LanguageChanged, this, &Sunlight::ApplyLanguage);
   connect(&view, &MapView::MenuOpening, this, &Sunlight::ListTerminatorFeatures);
 }
@@ -168,11 +167,6 @@ void Sunlight::ShadeMapShown() {
 void Sunlight::ShowCaption() {
   label_->setText(SunlightCaption(state_.sun, state_.unixSecondsUtc, view_.InterfaceLanguage()));
   label_->adjustSize();
-  PlaceLabel();
-}
-
-void Sunlight::PlaceLabel() {
-  label_->move(0, view_.Panel().height() - label_->height());
 }
 
 void Sunlight::ChooseInstant() {

@@ -30,7 +30,8 @@ struct SunlightActions {
 };
 
 // Sunlight on the map, off at start: the night side shaded between the map and the overlay, and a
-// label at the panel's bottom-left that names the Sun's position and the instant. "Now" follows
+// label at the panel's bottom-left (or another corner, where that one would hide a mark over the
+// map) that names the Sun's position and the instant. "Now" follows
 // the clock: once a minute, nothing more often. "Features on the terminator" lists the named
 // features along the sunrise terminator; choosing one is told through TerminatorFeatureChosen.
 //
@@ -79,10 +80,8 @@ class Sunlight : public QObject {
   void ApplyLanguage();
   // Shows the map lit for the Sun at `sun` at the instant, in the mode given (not Off).
   void LightMap(SunlightState::Mode mode, const SubsolarPoint& sun, std::int64_t unixSecondsUtc);
-  // The shaded map follows the map shown; the label follows the panel's bottom edge and the
-  // interface language.
+  // The shaded map follows the map shown; the label follows the interface language.
   void ShadeMapShown();
-  void PlaceLabel();
   void ShowCaption();
   void ChooseInstant();
   // The entries show the mode; the terminator's list is the one for the Sun shown.

@@ -18,7 +18,7 @@ namespace kestrune {
 namespace {
 
 constexpr int kNoteShownMs = 1000;
-constexpr QPoint kNoteFromCornerPx{8, 8};
+constexpr int kNoteFromCornerPx = 8;
 constexpr double kWheelTurnPerStepEighthDeg = 120.0;  // one notch
 // A pinch that grows or shrinks the fingers' spread by a fifth.
 constexpr double kPinchPerStep = 0.2;
@@ -48,8 +48,8 @@ MapZoom::MapZoom(MapView& view)
   note_->setObjectName(QStringLiteral("ZoomNote"));
   note_->setStyleSheet(QStringLiteral("QLabel { background: black; color: white; padding: 2px; }"));
   note_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  note_->move(kNoteFromCornerPx);
   note_->hide();
+  view.PutLabel(*note_, Qt::TopLeftCorner, kNoteFromCornerPx);
   noteTimer_->setSingleShot(true);
   noteTimer_->setInterval(kNoteShownMs);
   connect(noteTimer_, &QTimer::timeout, note_, &QLabel::hide);
@@ -134,6 +134,12 @@ bool MapZoom::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::NativeGesture) {
     const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::BeginNativeGesture ||
+        gesture->gestureType() == Qt::EndNativeGesture) {
+      // What one pinch left short of a step does not add to the next.
+      pinched_ = 0.0;
+      return false;
+    }
     if (gesture->gestureType() != Qt::ZoomNativeGesture) {
       return false;
     }

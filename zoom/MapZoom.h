@@ -21,9 +21,10 @@ struct ZoomActions {
 // Zooming between the three maps, one map a step: Ctrl with the wheel (or a touchpad's pinch)
 // over the map around the pointer, the keys and the menu around the panel's centre. The map
 // pixel at that point stays there as far as the new map's edges allow, and what was drawn over
-// the map is drawn again at the new scale. A short note at the panel's top-left corner names the
-// map for a second, and tells screen readers. Like the map, it waits until the information dialog
-// is dismissed. Without Ctrl, the wheel pans as before.
+// the map is drawn again at the new scale. A short note at the panel's top-left corner (or another,
+// where that one would hide a mark over the map) names the map for a second, and tells screen
+// readers. Like the map, it waits until the information dialog is dismissed. Without Ctrl, the
+// wheel pans as before.
 class MapZoom : public QObject {
   Q_OBJECT
 
@@ -52,7 +53,7 @@ class MapZoom : public QObject {
   void FollowMap();
   void ShowNote();
   // Whole steps from turns that add up: a wheel notch is one step, a finer wheel or a pinch
-  // steps once its turns add up to one.
+  // steps once its turns add up to one, within one pinch.
   void StepBy(double& turned, double turn, double turnPerStep, QPoint globalPosition);
 
   MapView& view_;
@@ -60,7 +61,7 @@ class MapZoom : public QObject {
   QLabel* note_;
   QTimer* noteTimer_;
   double wheelTurned_ = 0.0;  // eighths of a degree not yet stepped
-  double pinched_ = 0.0;      // pinch scale not yet stepped
+  double pinched_ = 0.0;      // scale of the pinch under way not yet stepped
 };
 
 }  // namespace kestrune

@@ -1,6 +1,6 @@
 // Naming the feature at a place: disks on the lunar sphere across the ±180° meridian and over the
-// poles, the smaller of nested disks, the edge of a disk, places that are none, and the cell grid
-// against a scan of every feature at random places.
+// poles, the smaller of nested disks, the first of equal ones, the edge of a disk, places that are
+// none, and the cell grid against a scan of every feature at random places.
 
 #include <QTest>
 #include <cmath>
@@ -31,6 +31,8 @@ const IndexedFeature kFixture[] = {
     {"Parent A", "", "", "", FeatureKind::SatelliteCrater, -30.3, 40.2, 20.0},
     {"Point", "", "", "", FeatureKind::ApolloLandingSite, -30.0, 40.0, 0.0},
     {"Edge", "", "", "", FeatureKind::Crater, 0.0, 0.0, DiameterKm(0.5)},
+    {"Twin West", "", "", "", FeatureKind::Crater, 50.0, -100.0, DiameterKm(1.0)},
+    {"Twin East", "", "", "", FeatureKind::Crater, 50.0, -99.5, DiameterKm(1.0)},
 };
 
 // The place at a distance and bearing from a start, along a great circle.
@@ -134,6 +136,9 @@ class FeatureLocatorTest : public QObject {
     QTest::newRow("satellite inside parent") << -30.3 << 40.2 << "Parent A";
     QTest::newRow("parent outside satellite") << -29.5 << 40.0 << "Parent";
     QTest::newRow("point feature has no disk") << -30.0 << 40.0 << "Parent";
+    // Two disks of one size overlap: the one listed first names the places of both.
+    QTest::newRow("equal disks, the first listed") << 50.0 << -99.75 << "Twin West";
+    QTest::newRow("equal disks, the later alone") << 50.0 << -98.2 << "Twin East";
     QTest::newRow("open plain") << 45.0 << -60.0 << "nothing";
     // The edge disk has a radius of 0.5° at the equator, along the meridian.
     QTest::newRow("just inside the rim") << 0.5 * (1 - 1e-9) << 0.0 << "Edge";

@@ -381,6 +381,49 @@ class FeatureFindingTest : public QObject {
                  QString("Tycho, crater, 85 km"));
   }
 
+  // Over another of the program's windows, standing in front of the map where Tycho lies below,
+  // the resting pointer is that window's: the map names nothing there, whether the pointer came
+  // straight onto the window or from a feature of the map just beside it, and names again once
+  // the pointer rests over the map.
+  void noNameOverAnotherWindowInFront_data() {
+    QTest::addColumn<bool>("fromTheMap");
+    QTest::newRow("straight onto the window") << false;
+    QTest::newRow("from Tycho beside the window") << true;
+  }
+  void noNameOverAnotherWindowInFront() {
+    QFETCH(bool, fromTheMap);
+    // Made first, so that the offscreen window system finds it in front where the two overlap.
+    QWidget other;
+    other.winId();
+    const WindowWithFeatures form;
+    SetView(*form, QPoint(1625, 1231));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    PointAtClient(*form, QPoint(60, 400));  // over the control column
+    // Tycho's centre, map pixel (1875, 1481), lies under the window, 2 pixels from its edge.
+    const QPoint tycho = QPoint(1875, 1481) - View(*form) + kestrune::kPanelOrigin;
+    other.setGeometry(QRect(form->mapToGlobal(tycho - QPoint(2, 30)), QSize(200, 150)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QPoint besideOnTycho = tycho - QPoint(7, 0);
+    if (fromTheMap) {
+      PointAtClient(*form, besideOnTycho);
+      QVERIFY(form.features.Finding().RestTimer().isActive());
+    }
+    // The window system tells the window in front: the other one.
+    MovePointerToClient(*form, tycho);
+    form->Timer1Timer();
+    MovePointerToClient(*form, tycho + QPoint(1, 1));
+    form->Timer1Timer();
+    QTest::qWait(800);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!form.features.Finding().RestTimer().isActive());
+
+    PointAtClient(*form, besideOnTycho);
+    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
+                 QString("Tycho, crater, 85 km"));
+  }
+
   // A press of a mouse button outside the open field closes it, as a pop-up closes, and the keys
   // go back to the window: a click on the map picks the point and Ctrl+C copies it, L switches
   // sunlight; a click on a control of the column leaves no list on the screen.

@@ -15,7 +15,13 @@
 
 using namespace kestrune_test;
 
-namespace {}  // namespace
+namespace {
+
+QPoint PointerPixel(const TForm1& form) {
+  return {form.Pointer().PointerMapX, form.Pointer().PointerMapY};
+}
+
+}  // namespace
 
 class PointerReadoutTest : public QObject {
   Q_OBJECT
@@ -62,7 +68,7 @@ class PointerReadoutTest : public QObject {
     }
     SetView(*form, view);
     PointAtClient(*form, client);
-    QCOMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY), pointerPixel);
+    QCOMPARE(PointerPixel(*form), pointerPixel);
     QCOMPARE(form->Controls().Label11->text(), text);
     QCOMPARE(form->Controls().Label11->pos(), labelAt);
     QCOMPARE(form->Controls().Label11->isVisible(), shown);
@@ -79,7 +85,7 @@ class PointerReadoutTest : public QObject {
     QTRY_VERIFY(!form->Controls().Timer1->isActive());
     QCursor::setPos(form->mapToGlobal(QPoint(197 + 40, 2 + 30)));
     QTRY_COMPARE(form->Controls().Label11->text(), QString("69.300 86.400"));
-    QCOMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY), QPoint(1040, 230));
+    QCOMPARE(PointerPixel(*form), QPoint(1040, 230));
     QVERIFY(form->Controls().Timer1->isActive());
   }
 
@@ -134,7 +140,7 @@ class PointerReadoutTest : public QObject {
     }
     QVERIFY(form->Pointer().tickCount > ticks);
     QVERIFY(!form->Controls().Timer1->isActive());
-    QCOMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY), pixel);
+    QCOMPARE(PointerPixel(*form), pixel);
     QCOMPARE(form->Controls().Label11->text(), readout);
   }
 
@@ -147,8 +153,7 @@ class PointerReadoutTest : public QObject {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(form->windowHandle(), &leave);
     QCursor::setPos(form->mapToGlobal(QPoint(-400, -150)));
-    QTRY_COMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY),
-                 QPoint(1000 - 197 - 400, 200 - 2 - 150));
+    QTRY_COMPARE(PointerPixel(*form), QPoint(1000 - 197 - 400, 200 - 2 - 150));
     QVERIFY(!form->Controls().Timer1->isActive());
     QVERIFY(form->Controls().Label11->isHidden());
 
@@ -160,6 +165,43 @@ class PointerReadoutTest : public QObject {
     const std::uint64_t ticks = form->Pointer().tickCount;
     QTest::qWait(600);
     QCOMPARE(form->Pointer().tickCount, ticks);
+  }
+
+  // Over another of the program's windows, standing in front of the map, the pointer is that
+  // window's: neither its crossing onto it, nor its motion there, nor a tick (the timer's, the
+  // slow poll's or a scroll's) leaves the stored pixel or the readout at the place hidden below.
+  // Back over the main window, the readout follows again.
+  void anotherWindowInFrontKeepsThePointer() {
+    // Made first, so that the offscreen window system finds it in front where the two overlap.
+    QWidget other;
+    other.winId();
+    const auto form = ShownWindow();
+    PointAtClient(*form, QPoint(300, 300));
+    QCOMPARE(PointerPixel(*form), QPoint(1103, 498));
+    const QString readout = form->Controls().Label11->text();
+    const QPoint readoutAt = form->Controls().Label11->pos();
+    other.setGeometry(QRect(form->mapToGlobal(QPoint(350, 250)), QSize(250, 200)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+
+    // A tick that runs once the pointer is over the other window, before the window system has
+    // told so, is undone as it tells; the window system tells the window in front, the other one.
+    QCursor::setPos(form->mapToGlobal(QPoint(450, 350)));
+    form->Timer1Timer();
+    QCoreApplication::processEvents();
+    MovePointerToClient(*form, QPoint(460, 360));
+    form->Timer1Timer();
+    QCOMPARE(form->childAt(QPoint(460, 360)), form->Controls().Image5);  // the map lies below
+    QTest::qWait(600);  // more than two periods of the poll that runs outside the windows
+    form->Controls().ScrollBar1->setValue(1500);
+    QCOMPARE(PointerPixel(*form), QPoint(1103, 498));
+    QCOMPARE(form->Controls().Label11->text(), readout);
+    QCOMPARE(form->Controls().Label11->pos(), readoutAt);
+    QVERIFY(!form->Controls().Timer1->isActive());
+
+    PointAtClient(*form, QPoint(300, 300));
+    QCOMPARE(PointerPixel(*form), QPoint(1603, 498));
+    QCOMPARE(form->Controls().Label11->text(), QString("45.180 35.730"));
   }
 
   // A tick that finds the pointer where it was changes nothing on screen.
@@ -183,9 +225,9 @@ class PointerReadoutTest : public QObject {
   void panningUnderAStillPointerMovesThePixel() {
     const auto form = ShownWindow();
     PointAtClient(*form, QPoint(300, 300));
-    QCOMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY), QPoint(1103, 498));
+    QCOMPARE(PointerPixel(*form), QPoint(1103, 498));
     form->Controls().ScrollBar1->setValue(1500);
-    QCOMPARE(QPoint(form->Pointer().PointerMapX, form->Pointer().PointerMapY), QPoint(1603, 498));
+    QCOMPARE(PointerPixel(*form), QPoint(1603, 498));
   }
 };
 

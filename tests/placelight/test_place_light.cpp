@@ -1,21 +1,29 @@
 // The label of the picked point's light over the map: shown while a point is picked, at the
 // panel's top-right corner clear of the Sun's label, following the picked point, the language and
-// the instant, and read by screen readers.
+// the instant, and read by screen readers; and the labels over the map clear of the marks.
 
 #include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 
 #include "astronomy/TimeScales.h"
+#include "catalog/IndexedFeature.h"
+#include "controls/RingShape.h"
+#include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/MapPanel.h"
 #include "mapview/MapView.h"
+#include "mapview/OverlayControl.h"
+#include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
 #include "placelight/PlaceLightText.h"
+#include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/WindowTestMain.h"
+#include "zoom/MapZoom.h"
 
 using namespace kestrune_test;
 
@@ -43,6 +51,36 @@ QString Expected(double latitudeDeg, double longitudeDeg, std::int64_t instant,
 
 QString AccessibleName(QLabel& label) {
   return QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name);
+}
+
+// The feature with a disk whose map pixel lies nearest to a pixel of the map.
+const kestrune::IndexedFeature& FeatureNear(const kestrune::MapFrame& map, QPoint pixel) {
+  const kestrune::IndexedFeature* nearest = nullptr;
+  int nearestDistance = 0;
+  for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
+    const QPoint at(map.LongitudeToMapX(feature.longitudeDeg),
+                    map.LatitudeToMapY(feature.latitudeDeg));
+    const int distance = (at - pixel).manhattanLength();
+    if (feature.diameterKm > 0 && (nearest == nullptr || distance < nearestDistance)) {
+      nearest = &feature;
+      nearestDistance = distance;
+    }
+  }
+  return *nearest;
+}
+
+// The smallest rectangle of the panel holding every pixel of a colour on the overlay.
+QRect DrawnIn(const TForm1& form, QRgb colour) {
+  const kestrune::OverlayBitmap& overlay = form.Controls().Image5->Overlay();
+  QRect drawn;
+  for (int y = 0; y < overlay.Size().height(); ++y) {
+    for (int x = 0; x < overlay.Size().width(); ++x) {
+      if (overlay.ColourAt(x, y) == colour) {
+        drawn = drawn.united(QRect(x, y, 1, 1));
+      }
+    }
+  }
+  return drawn.translated(form.Controls().Image5->pos());
 }
 
 }  // namespace
@@ -156,6 +194,80 @@ class PlaceLightTest : public QObject {
     QCOMPARE(label.top(), 0);
     QVERIFY(panel.rect().contains(label));
     QVERIFY(!label.intersects(form.features.SunlightOnMap().Label().geometry()));
+  }
+
+  // No label over the map hides a mark near a corner of the 1000 x 500 map shown whole: the
+  // picked point's yellow cross and the coordinates written beside it, the ring of A or B, or the
+  // orange mark of a feature found with its name; nor does a label hide another. The light's label,
+  // the Sun's and the zoom's note are all shown.
+  void labelsKeepClearOfTheMarks_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("picked point near the top-right corner") << "picked" << QPoint(894, 24);
+    QTest::newRow("picked point at the top-left corner") << "picked" << QPoint(14, 14);
+    QTest::newRow("picked point near the bottom-left corner") << "picked" << QPoint(20, 488);
+    QTest::newRow("picked point near the bottom-right corner") << "picked" << QPoint(980, 490);
+    // The cross stands clear of the light's label at the top-right; the coordinates written
+    // beside it reach into it.
+    QTest::newRow("written coordinates near the top-right corner") << "picked" << QPoint(680, 40);
+    QTest::newRow("A near the top-right corner") << "A" << QPoint(990, 8);
+    QTest::newRow("B near the bottom-left corner") << "B" << QPoint(12, 495);
+    QTest::newRow("a feature found near the top-left corner") << "found" << QPoint(30, 30);
+    QTest::newRow("a feature found near the bottom-right corner") << "found" << QPoint(900, 480);
+  }
+  void labelsKeepClearOfTheMarks() {
+    QFETCH(QString, mark);
+    QFETCH(QPoint, pixel);
+    const WindowWithFeatures form;
+    QVERIFY(form.features.Instant().Fix(kFirstInstant));
+    form.features.SunlightOnMap().At(kFirstInstant);
+    ChooseMap(*form, 2000);
+    ResizeOuter(*form, QSize(1400, 800));
+    form.features.Zoom().ZoomOut();
+    form.features.Zoom().NoteTimer().stop();
+    const QWidget& panel = *form->Controls().Panel1;
+    QCOMPARE(panel.size(), QSize(1000, 500));
+    QCOMPARE(View(*form), QPoint(0, 0));
+    const QPoint centre(500, 250);
+    if (mark == "picked") {
+      PickAt(*form, pixel);
+    } else {
+      PickAt(*form, centre);
+    }
+    if (mark == "A") {
+      DoubleClickAt(*form, pixel);
+    } else if (mark == "B") {
+      DoubleClickAt(*form, centre);
+      DoubleClickAt(*form, pixel);
+    } else if (mark == "found") {
+      form.features.Finding().CentreAndMark(FeatureNear(form->Map(), pixel));
+    }
+    const QRect drawn = mark == "picked" ? DrawnIn(*form, kestrune::kPickYellow)
+                        : mark == "A"    ? form->Controls().Shape1->geometry()
+                        : mark == "B"    ? form->Controls().Shape2->geometry()
+                                         : DrawnIn(*form, kestrune::kFoundColour);
+    QVERIFY(!drawn.isEmpty());
+    const std::array<const QLabel*, 3> labels{
+        &LightLabel(form), &form.features.SunlightOnMap().Label(), &form.features.Zoom().Note()};
+    for (const QLabel* label : labels) {
+      QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+      const QRect at = label->geometry();
+      QVERIFY2(panel.rect().contains(at), qPrintable(label->objectName()));
+      QVERIFY2(!at.intersects(drawn),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 hides the mark at %6,%7 %8x%9")
+                              .arg(label->objectName())
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height())
+                              .arg(drawn.x())
+                              .arg(drawn.y())
+                              .arg(drawn.width())
+                              .arg(drawn.height())));
+      for (const QLabel* other : labels) {
+        QVERIFY(other == label || !at.intersects(other->geometry()));
+      }
+    }
   }
 };
 

@@ -8,8 +8,11 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -58,6 +61,25 @@ double ResidentShareAfterWaiting(const QImage& buffer) {
   return share;
 }
 
+// Notes the window's buffer each time a resize reaches the window, after the prefault has seen
+// it (an event filter installed earlier runs later), and what the first paint repaints.
+class PaintWatch : public QObject {
+ public:
+  const uchar* bufferAtResize = nullptr;
+  QRegion firstPainted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto& window = static_cast<QWidget&>(*watched);
+    if (event->type() == QEvent::Resize && window.isVisible()) {
+      bufferAtResize = Buffer(window).constBits();
+    } else if (event->type() == QEvent::Paint && firstPainted.isEmpty()) {
+      firstPainted = static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 class WindowBufferPrefaultTest : public QObject {
@@ -96,21 +118,38 @@ class WindowBufferPrefaultTest : public QObject {
 
   // The first paint draws the whole window into the buffer faulted in, not a new one, also
   // where the window was not before it took its size; the watch then ends with the first paint.
+  // The size comes from the program, or from the window manager as an event of the window
+  // system, after which the toolkit repaints no more than what it has marked to repaint.
+  void firstPaintFillsTheBufferFaultedIn_data() {
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::newRow("the program sizes the window") << false;
+    QTest::newRow("the window manager sizes it") << true;
+  }
   void firstPaintFillsTheBufferFaultedIn() {
+    QFETCH(bool, byWindowManager);
     QWidget window;
     QPalette gray = window.palette();
     gray.setColor(QPalette::Window, kGray);
     window.setPalette(gray);
     window.setAutoFillBackground(true);
+    PaintWatch watch;
+    window.installEventFilter(&watch);
     new kestrune::WindowBufferPrefault(window);
     window.resize(kShownSize);
     window.show();
-    window.resize(kLaterSize);
-    const uchar* const faultedIn = Buffer(window).constBits();
+    if (byWindowManager) {
+      window.windowHandle()->resize(kLaterSize);
+    } else {
+      window.resize(kLaterSize);
+    }
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.findChildren<kestrune::WindowBufferPrefault*>().isEmpty());
     const QImage& painted = Buffer(window);
-    QCOMPARE(painted.constBits(), faultedIn);
+    QVERIFY(watch.bufferAtResize != nullptr);
+    QCOMPARE(painted.constBits(), watch.bufferAtResize);
+    // The whole window, not only the part the toolkit had marked before the buffer changed: the
+    // pixels alone cannot tell, where the new buffer's memory held an earlier window's pixels.
+    QCOMPARE(watch.firstPainted, QRegion(window.rect()));
     QCOMPARE(painted.size(), kLaterSize * window.devicePixelRatio());
     QCOMPARE(painted.pixelColor(0, 0), kGray);
     QCOMPARE(painted.pixelColor(painted.width() - 1, painted.height() - 1), kGray);

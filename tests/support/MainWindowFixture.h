@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -82,12 +83,23 @@ inline bool OverlayIsEmpty(const TForm1& form) {
   return true;
 }
 
-// Puts the (offscreen) pointer on a point of the window's client area, lets the window system's
-// motion and crossing events arrive, and runs one tick of the pointer timer.
-inline void PointAtClient(TForm1& form, QPoint client) {
+// Puts the (offscreen) pointer on a point of the window's client area and lets the window
+// system's motion and crossing events arrive. The offscreen platform knows no stacking: where
+// windows overlap, it tells the first of them made.
+inline void MovePointerToClient(TForm1& form, QPoint client) {
   QCoreApplication::processEvents();  // the window's pending moves and resizes land first
   QCursor::setPos(form.mapToGlobal(client));
   QCoreApplication::processEvents();
+}
+
+// Puts the pointer on a point of the window's client area, the window in front of the program's
+// other windows there (it is told of the pointer itself, whichever window the offscreen platform
+// told), and runs one tick of the pointer timer.
+inline void PointAtClient(TForm1& form, QPoint client) {
+  MovePointerToClient(form, client);
+  const QPoint global = form.mapToGlobal(client);
+  QEnterEvent enter(client, client, global);
+  QCoreApplication::sendEvent(form.windowHandle(), &enter);
   form.Timer1Timer();
 }
 

@@ -45,13 +45,18 @@ void TurnWheel(TForm1& form, QPoint panelPoint, int notches, Qt::KeyboardModifie
   QApplication::sendEvent(receiver, &wheel);
 }
 
-// A touchpad's pinch over a point of the panel, spreading the fingers by the scale given.
-void Pinch(TForm1& form, QPoint panelPoint, double scale) {
+// A touchpad's gesture over a point of the panel: the start or the end of a pinch, or a pinch
+// spreading the fingers by the scale given.
+void Gesture(TForm1& form, Qt::NativeGestureType type, QPoint panelPoint, double scale = 0.0) {
   QWidget* overlay = form.Controls().Image5;
   const QPointF at = overlay->mapFrom(form.Controls().Panel1, panelPoint);
-  QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at,
-                            at, overlay->mapToGlobal(at), scale, QPointF());
-  QApplication::sendEvent(overlay, &pinch);
+  QNativeGestureEvent gesture(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                              overlay->mapToGlobal(at), scale, QPointF());
+  QApplication::sendEvent(overlay, &gesture);
+}
+
+void Pinch(TForm1& form, QPoint panelPoint, double scale) {
+  Gesture(form, Qt::ZoomNativeGesture, panelPoint, scale);
 }
 
 // The longitude and latitude of a pixel's centre, in degrees.
@@ -282,6 +287,40 @@ class ZoomTest : public QObject {
     Pinch(*window, QPoint(400, 250), 0.15);
     QCOMPARE(window->Map(), kestrune::kMap2000x1000);
     QCOMPARE(View(*window), QPoint(401, 251));
+  }
+
+  // A pinch steps once its own spreading adds up to a step; what one pinch left short of a step
+  // does not count towards the next. Gestures are written "B" (a pinch begins), "E" (it ends) or
+  // the scale of a pinch's step.
+  void pinchesAddUpWithinOnePinch_data() {
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<QString>("gestures");
+    QTest::addColumn<int>("toWidth");
+    QTest::newRow("one pinch adds up to a step") << 1000 << "B 0.1 0.15 E" << 2000;
+    QTest::newRow("one pinch short of a step") << 1000 << "B 0.1 0.05 E" << 1000;
+    QTest::newRow("two pinches each short of a step") << 1000 << "B 0.15 E B 0.1 E" << 1000;
+    QTest::newRow("a pinch begun again with no end seen") << 1000 << "B 0.15 B 0.1 E" << 1000;
+    QTest::newRow("two pinches inwards each short of a step")
+        << 2000 << "B -0.15 E B -0.1 E" << 2000;
+    QTest::newRow("a second pinch that steps by itself") << 1000 << "B 0.15 E B 0.2 E" << 2000;
+  }
+  void pinchesAddUpWithinOnePinch() {
+    QFETCH(int, fromWidth);
+    QFETCH(QString, gestures);
+    QFETCH(int, toWidth);
+    const WindowWithFeatures window;
+    ChooseMap(*window, fromWidth);
+    const QPoint at(200, 150);
+    for (const QString& gesture : gestures.split(QLatin1Char(' '))) {
+      if (gesture == QLatin1String("B")) {
+        Gesture(*window, Qt::BeginNativeGesture, at);
+      } else if (gesture == QLatin1String("E")) {
+        Gesture(*window, Qt::EndNativeGesture, at);
+      } else {
+        Pinch(*window, at, gesture.toDouble());
+      }
+    }
+    QCOMPARE(window->Map(), FrameOfWidth(toWidth));
   }
 
   // The entries are disabled at the ends; the note names the map for about a second and tells
