@@ -43,7 +43,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), windowSize_(new WindowSizeKee
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // What watches the window's controls or the pointer and answers here goes first, while the
+  // window is whole: the window's own teardown hides, deactivates and deletes its controls, and
+  // the news of that must not reach a window that is half destroyed.
+  delete view_;
+  delete pointerTracking_;
+}
 
 void TForm1::ConnectHandlers() {
   connect(controls_.ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);

@@ -89,6 +89,12 @@ FeatureNightsWindow::FeatureNightsWindow(FeatureNightsPlanner planner, QWidget* 
   SetLanguage(Language::English);
 }
 
+FeatureNightsWindow::~FeatureNightsWindow() {
+  // Hidden while whole: hiding takes the focus from a threshold field, which then tells of its
+  // text, and that news must reach this window before it is half destroyed.
+  hide();
+}
+
 void FeatureNightsWindow::CreateThresholdFields() {
   auto* form = new QFormLayout;
   DecimalSpinBox** fields[] = {&fields_.lowestSunOverFeature, &fields_.highestSunOverFeature,

@@ -52,6 +52,7 @@ class FeatureNightsWindow : public PlanningWindow {
 
  public:
   FeatureNightsWindow(FeatureNightsPlanner planner, QWidget* parent);
+  ~FeatureNightsWindow() override;
 
   // Shows the window for the feature, planning from the instant for the place (or offering the
   // place dialog without one), with the thresholds remembered.
