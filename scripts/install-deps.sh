@@ -3,10 +3,10 @@
 #
 #   scripts/install-deps.sh build|test|maps ...
 #
-#   build  compiler, CMake, Python 3 (which generates the feature index), Qt 6 Widgets and
-#          D-Bus, TurboJPEG, XCB, fontconfig, ERFA (ephemerides of the Sun and the Moon) and
-#          libnova (the independent ephemerides the astronomy tests check against): enough to
-#          build and run the program and its tests
+#   build  compiler, CMake with Ninja, Python 3 (which generates the feature index), Qt 6
+#          Widgets and D-Bus, TurboJPEG, XCB, fontconfig, ERFA (ephemerides of the Sun and the
+#          Moon) and libnova (the independent ephemerides the astronomy tests check against):
+#          enough to build and run the program and its tests
 #   test   build, plus Google Benchmark, the Polish and German locales, the X server, window
 #          manager, pointer driver, screen grabber, Python accessibility bindings and
 #          accessibility bus that the end-to-end tests use, the desktop-file and AppStream
@@ -15,7 +15,7 @@
 #   maps   the JPEG tools, resampler and font that derive the embedded maps and pictures
 set -euo pipefail
 
-build_packages=(g++ make cmake pkg-config python3 qt6-base-dev libturbojpeg0-dev libxcb1-dev
+build_packages=(g++ make cmake ninja-build pkg-config python3 qt6-base-dev libturbojpeg0-dev libxcb1-dev
   libfontconfig-dev liberfa-dev libnova-dev)
 test_packages=(libbenchmark-dev locales libjpeg-turbo-progs xvfb xauth openbox xdotool wmctrl
   imagemagick x11-utils dbus at-spi2-core python3-pyatspi appstream desktop-file-utils

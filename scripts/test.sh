@@ -10,9 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root="$here/.."
 "$here/install-deps.sh" test
 "$here/build.sh" -DKESTRUNE_BUILD_TESTS=ON -DKESTRUNE_BUILD_BENCHMARKS=ON
-(cd "$root/build" && ctest --output-on-failure --timeout 600)
+# The tests run side by side: each end-to-end test has an X server of its own, and the package
+# check runs alone.
+(cd "$root/build" && ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
 
-cmake -S "$root" -B "$root/build-sanitizers" -DKESTRUNE_SANITIZERS=ON \
-  -DKESTRUNE_WARNINGS_AS_ERRORS=ON -DKESTRUNE_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$root/build-sanitizers" --parallel "$(nproc)"
-(cd "$root/build-sanitizers" && ctest --output-on-failure --timeout 900 --label-regex unit)
+"$here/build.sh" --folder build-sanitizers -DKESTRUNE_SANITIZERS=ON -DKESTRUNE_BUILD_BENCHMARKS=OFF
+(cd "$root/build-sanitizers" &&
+  ctest --output-on-failure --timeout 900 --label-regex unit --parallel "$(nproc)")
