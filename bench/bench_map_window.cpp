@@ -21,6 +21,7 @@
 #include "astronomy/SubsolarPoint.h"
 #include "catalog/CraterCatalog.h"
 #include "controls/ApplicationSetup.h"
+#include "instant/ProgramInstant.h"
 #include "mainwindow/TForm1.h"
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
@@ -116,12 +117,18 @@ void PaintSunlitPanel1690x1020(benchmark::State& state) {
   ShowFullHdWithLabels(form);
   const bool newSun = state.range(0) == 1;
   double sunLongitudeDeg = 30.0;
-  features.SunlightOnMap().Light(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
+  // The Sun placed here at each instant, in sunlight of its own over the map.
+  kestrune::ProgramInstant& instant = features.Instant();
+  kestrune::Sunlight sunlight(form.View(), instant, [&sunLongitudeDeg](std::int64_t) {
+    return kestrune::SubsolarPoint(1.2, sunLongitudeDeg);
+  });
+  instant.Fix(0);
+  sunlight.SetOn(true);
   QImage target(form.Controls().Panel1->size(), QImage::Format_RGB32);
   for (auto _ : state) {
     if (newSun) {
       sunLongitudeDeg += 0.01;
-      features.SunlightOnMap().Light(kestrune::SubsolarPoint(1.2, sunLongitudeDeg), 0);
+      instant.Step(kestrune::kHourSeconds);
     }
     form.Controls().Panel1->render(&target);
     benchmark::DoNotOptimize(target.constBits());

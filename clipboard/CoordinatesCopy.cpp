@@ -13,7 +13,7 @@ CoordinatesCopy::CoordinatesCopy(MapView& view)
     : QObject(&view), view_(view), copy_(new QAction(this)) {
   copy_->setShortcut(QKeySequence::Copy);
   connect(copy_, &QAction::triggered, this, &CoordinatesCopy::Copy);
-  view.AddMenuAction(*copy_);
+  view.AddKeyAction(*copy_);
   connect(&view, &MapView::LanguageChanged, this, &CoordinatesCopy::ApplyLanguage);
   connect(&view, &MapView::PickedPointChanged, this, &CoordinatesCopy::FollowPickedPoint);
   ApplyLanguage();

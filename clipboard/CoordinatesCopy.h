@@ -15,7 +15,7 @@ class CoordinatesCopy : public QObject {
   Q_OBJECT
 
  public:
-  // Adds its entry to the map's menu and keys.
+  // Brings its key; its entry is listed in the map's menu by whoever lists the menu.
   explicit CoordinatesCopy(MapView& view);
 
   QAction& Action() const { return *copy_; }

@@ -12,15 +12,16 @@
 namespace kestrune {
 
 MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
-                                     ObserverSettings& observer)
+                                     ObserverSettings& observer, ObserverPlaceChoice& placeChoice)
     : QObject(&view),
       view_(view),
       instant_(instant),
       observer_(observer),
+      placeChoice_(placeChoice),
       entry_(new QAction(this)) {
   entry_->setShortcut(QKeySequence(Qt::Key_E));
   connect(entry_, &QAction::triggered, this, &MoonFromEarthView::Open);
-  view.AddMenuAction(*entry_);
+  view.AddKeyAction(*entry_);
   ApplyLanguage();
   connect(&view, &MapView::LanguageChanged, this, &MoonFromEarthView::ApplyLanguage);
   connect(&view, &MapView::MarksChanged, this, &MoonFromEarthView::ShowMarks);
@@ -69,7 +70,8 @@ void MoonFromEarthView::Open() {
                  ? shown
                  : DecodeEmbeddedMap(EmbeddedMapFile(kEmbeddedMap4000x2000), kMap4000x2000).image;
     }
-    window_ = new MoonFromEarthWindow(map_, instant_, observer_, view_.InterfaceLanguage());
+    window_ =
+        new MoonFromEarthWindow(map_, instant_, observer_, placeChoice_, view_.InterfaceLanguage());
     connect(window_, &MoonFromEarthWindow::PlaceClicked, this,
             [this](const SelenographicPlace& place) {
               CentreMapOn(place.latitudeDeg, place.longitudeDeg);

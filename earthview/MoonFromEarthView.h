@@ -13,6 +13,7 @@ class QAction;
 namespace kestrune {
 
 class MapView;
+class ObserverPlaceChoice;
 class ObserverSettings;
 class ProgramInstant;
 
@@ -26,8 +27,9 @@ class MoonFromEarthView : public QObject {
   Q_OBJECT
 
  public:
-  // Adds its entry to the map's menu and keys.
-  MoonFromEarthView(MapView& view, ProgramInstant& instant, ObserverSettings& observer);
+  // Brings its key; its entry is listed in the map's menu by whoever lists the menu.
+  MoonFromEarthView(MapView& view, ProgramInstant& instant, ObserverSettings& observer,
+                    ObserverPlaceChoice& placeChoice);
   // Closes the window with the map's view, whose instant and place it shows.
   ~MoonFromEarthView() override;
 
@@ -55,6 +57,7 @@ class MoonFromEarthView : public QObject {
   MapView& view_;
   ProgramInstant& instant_;
   ObserverSettings& observer_;
+  ObserverPlaceChoice& placeChoice_;
   QAction* entry_;
   QImage map_;
   std::optional<SelenographicPlace> found_;

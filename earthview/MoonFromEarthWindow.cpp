@@ -13,7 +13,7 @@
 #include "earthview/FromEarthCaption.h"
 #include "geometry/AngleText.h"
 #include "instant/ProgramInstant.h"
-#include "observer/ObserverPlaceDialog.h"
+#include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
 
 namespace kestrune {
@@ -68,10 +68,12 @@ void WhiteOnBlack(QWidget& widget) {
 }  // namespace
 
 MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& instant,
-                                         ObserverSettings& observer, Language language)
+                                         ObserverSettings& observer,
+                                         ObserverPlaceChoice& placeChoice, Language language)
     : QWidget(nullptr, Qt::Window),
       instant_(instant),
       observer_(observer),
+      placeChoice_(placeChoice),
       language_(language),
       view_(ObserveMoon(instant.UnixSecondsUtc(), observer.Place())),
       disk_(new MoonDiskControl(map, this)),
@@ -171,7 +173,8 @@ void MoonFromEarthWindow::CreateActions() {
   connect(actions_.chooseInstant, &QAction::triggered, this,
           &MoonFromEarthWindow::InstantChoiceRequested);
   actions_.observer = NewAction(this, QKeySequence(Qt::Key_O), false);
-  connect(actions_.observer, &QAction::triggered, this, &MoonFromEarthWindow::OpenObserverDialog);
+  connect(actions_.observer, &QAction::triggered, this,
+          [this] { placeChoice_.Ask(*this, language_); });
   actions_.featureNights = NewAction(this, QKeySequence(Qt::Key_W), false);
   actions_.featureNights->setEnabled(false);
   connect(actions_.featureNights, &QAction::triggered, this,
@@ -248,14 +251,6 @@ void MoonFromEarthWindow::RememberChoices() const {
   settings.setValue(kMirroredKey, ChoiceText(actions_.mirrored->isChecked()));
   settings.setValue(kGridKey, ChoiceText(actions_.grid->isChecked()));
   settings.setValue(kNamesKey, ChoiceText(actions_.names->isChecked()));
-}
-
-void MoonFromEarthWindow::OpenObserverDialog() {
-  if (observerDialog_ == nullptr) {
-    observerDialog_ = new ObserverPlaceDialog(this);
-    connect(observerDialog_, &ObserverPlaceDialog::Chosen, &observer_, &ObserverSettings::SetPlace);
-  }
-  observerDialog_->Open(observer_.Place(), language_);
 }
 
 void MoonFromEarthWindow::closeEvent(QCloseEvent* event) {

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace kestrune {
 
-class ObserverPlaceDialog;
+class ObserverPlaceChoice;
 class ObserverSettings;
 class ProgramInstant;
 
@@ -51,7 +51,7 @@ class MoonFromEarthWindow : public QWidget {
  public:
   // The map (the 4000 x 2000 one) must outlive the window.
   MoonFromEarthWindow(const QImage& map, ProgramInstant& instant, ObserverSettings& observer,
-                      Language language);
+                      ObserverPlaceChoice& placeChoice, Language language);
 
   void SetLanguage(Language language);
 
@@ -61,8 +61,6 @@ class MoonFromEarthWindow : public QWidget {
   QLabel& Caption() const { return *caption_; }
   QLabel& Readout() const { return *readout_; }
   const FromEarthActions& Actions() const { return actions_; }
-  // The observer's dialog, once opened; null before.
-  ObserverPlaceDialog* ObserverDialog() const { return observerDialog_; }
 
  signals:
   void PlaceClicked(const SelenographicPlace& place);
@@ -81,17 +79,16 @@ class MoonFromEarthWindow : public QWidget {
   void Refresh();
   void ShowPointerPlace(const std::optional<SelenographicPlace>& place);
   void RememberChoices() const;
-  void OpenObserverDialog();
 
   ProgramInstant& instant_;
   ObserverSettings& observer_;
+  ObserverPlaceChoice& placeChoice_;
   Language language_;
   MoonView view_;
   MoonDiskControl* disk_;
   QLabel* readout_;
   QLabel* caption_;
   FromEarthActions actions_{};
-  ObserverPlaceDialog* observerDialog_ = nullptr;
   std::optional<SelenographicPlace> pointerPlace_;
 };
 

@@ -44,7 +44,7 @@ FeatureFinding::FeatureFinding(MapView& view)
   actions_.find = new QAction(this);
   actions_.find->setShortcut(QKeySequence::Find);
   connect(actions_.find, &QAction::triggered, this, &FeatureFinding::OpenFinder);
-  view.AddMenuAction(*actions_.find);
+  view.AddKeyAction(*actions_.find);
   actions_.findOverMap = new QAction(this);
   actions_.findOverMap->setShortcut(QKeySequence(Qt::Key_Slash));
   connect(actions_.findOverMap, &QAction::triggered, this, [this] {
@@ -140,8 +140,9 @@ void FeatureFinding::NameFeatureUnderPointer() {
     return;
   }
   QString text = QString::fromStdString(FeatureDescription(*feature, view_.InterfaceLanguage()));
-  const QString note = placeNote_ ? placeNote_(latitudeDeg, longitudeDeg) : QString();
-  if (!note.isEmpty()) {
+  // What other features tell of the place, under the name (they are asked only once the pointer
+  // rests over a feature, so they may take some milliseconds).
+  for (const QString& note : view_.PlaceNotesAt({latitudeDeg, longitudeDeg})) {
     text += QLatin1Char('\n') + note;
   }
   QWidget& panel = view_.Panel();

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <utility>
 
 #include "catalog/IndexedFeature.h"
@@ -28,13 +27,13 @@ struct FindingActions {
 // Ctrl+F, or / with the pointer over the map, opens the search field over the map panel; a
 // chosen feature is brought to the panel's centre and marked on the overlay in orange. When the
 // pointer rests half a second over the map, a tooltip names the smallest feature whose disk
-// holds the place, and under it, where a place note is set, what the note says of the place. Like
+// holds the place, and under it what other features tell of the place (MapView::PlaceNotesAt). Like
 // the map, all of it waits until the information dialog is dismissed.
 class FeatureFinding : public QObject {
   Q_OBJECT
 
  public:
-  // Adds its entries to the map's menu and keys.
+  // Brings its keys; its entry is listed in the map's menu by whoever lists the menu.
   explicit FeatureFinding(MapView& view);
 
   // Opens the search field, once the map responds.
@@ -44,13 +43,6 @@ class FeatureFinding : public QObject {
   void CentreAndMark(const IndexedFeature& feature, const QString& name);
   // The same, under the feature's name in the interface language.
   void CentreAndMark(const IndexedFeature& feature);
-
-  // A second line of the resting pointer's tooltip, under the feature's name: what the note gives
-  // for the place under the pointer (selenographic latitude and east longitude, degrees), left
-  // out where it gives nothing. It is asked once the pointer rests over a feature, so it may take
-  // some milliseconds.
-  using PlaceNote = std::function<QString(double latitudeDeg, double longitudeDeg)>;
-  void SetPlaceNote(PlaceNote note) { placeNote_ = std::move(note); }
 
   const FindingActions& Actions() const { return actions_; }
   // The search field, once opened; null before.
@@ -76,7 +68,6 @@ class FeatureFinding : public QObject {
   FindingActions actions_;
   FeatureFinder* finder_ = nullptr;
   QTimer* restTimer_;
-  PlaceNote placeNote_;
 };
 
 }  // namespace kestrune

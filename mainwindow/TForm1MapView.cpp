@@ -173,7 +173,6 @@ std::optional<QString> TForm1MapView::PickedCoordinates() const {
 
 void TForm1MapView::AddMenuAction(QAction& action) {
   menu_->addAction(&action);
-  AddKeyAction(action);
 }
 
 void TForm1MapView::AddMenuSeparator() {

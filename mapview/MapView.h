@@ -4,7 +4,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalog/Language.h"
@@ -92,12 +95,28 @@ class MapView : public QObject {
   // A feature's mark was drawn on the overlay: it is among the marks until the overlay is cleared.
   virtual void MarkFound(const FoundMark& mark) = 0;
 
-  // The map's context menu (right button over the map) lists the action, and its keys work over
-  // the whole window, with the menu closed. The menu lists actions in the order they are added.
+  // The map's context menu (right button over the map) lists the action; it lists actions in the
+  // order they are added. The program's root lists every entry, so the menu's order is one list.
   virtual void AddMenuAction(QAction& action) = 0;
   virtual void AddMenuSeparator() = 0;
-  // An action that only keys start, listed in no menu.
+  // The action's keys work over the whole window, with the menu closed, once the map responds.
   virtual void AddKeyAction(QAction& action) = 0;
+
+  // What a feature over the map tells of a place (selenographic latitude and east longitude), on
+  // one line, or nothing: added once, and asked by whatever names a place (the resting pointer's
+  // tooltip) as it needs it, so the features that tell and the one that names never meet.
+  using PlaceNote = std::function<QString(const SelenographicPlace& place)>;
+  void AddPlaceNote(PlaceNote note) { placeNotes_.push_back(std::move(note)); }
+  // The notes that tell something of the place, in the order they were added.
+  QStringList PlaceNotesAt(const SelenographicPlace& place) const {
+    QStringList notes;
+    for (const PlaceNote& note : placeNotes_) {
+      if (QString line = note(place); !line.isEmpty()) {
+        notes.append(std::move(line));
+      }
+    }
+    return notes;
+  }
 
  signals:
   // Another map is shown (of another size, or the same one again): the frame changed.
@@ -119,6 +138,9 @@ class MapView : public QObject {
   void MarksChanged();
   // The overlay was cleared ("Clear", another map): every drawing and mark over the map is gone.
   void OverlayCleared();
+
+ private:
+  std::vector<PlaceNote> placeNotes_;
 };
 
 }  // namespace kestrune

@@ -1,48 +1,35 @@
 #include "placelight/PlaceLight.h"
 
 #include <QAccessible>
-#include <QDateTime>
 #include <QLabel>
 
 #include "controls/Captions.h"
 #include "controls/MapLabel.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
 #include "placelight/PlaceLightText.h"
 
 namespace kestrune {
 
-PlaceLight::PlaceLight(MapView& view)
-    : QObject(&view),
-      view_(view),
-      unixSecondsUtc_(QDateTime::currentSecsSinceEpoch()),
-      label_(new QLabel(&view.Panel())) {
+PlaceLight::PlaceLight(MapView& view, ProgramInstant& instant)
+    : QObject(&view), view_(view), instant_(instant), label_(new QLabel(&view.Panel())) {
   label_->setObjectName(QStringLiteral("PickedPointLightLabel"));
   StyleAsMapLabel(*label_);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label_->hide();
   view.PutLabel(*label_, Qt::TopRightCorner, 0);
+  view.AddPlaceNote([this](const SelenographicPlace& place) { return LightAt(place); });
 
   // Every pick, and every clear of the overlay, changes the marks once the picked place is known.
   connect(&view, &MapView::MarksChanged, this, &PlaceLight::ShowPickedPointLight);
   connect(&view, &MapView::LanguageChanged, this, &PlaceLight::ShowPickedPointLight);
+  connect(&instant, &ProgramInstant::Changed, this, &PlaceLight::ShowPickedPointLight);
 }
 
-void PlaceLight::SetInstant(std::int64_t unixSecondsUtc) {
-  if (unixSecondsUtc == unixSecondsUtc_) {
-    return;
-  }
-  unixSecondsUtc_ = unixSecondsUtc;
-  ShowPickedPointLight();
-}
-
-QString PlaceLight::LightAt(double latitudeDeg, double longitudeDeg) const {
-  return LightAt(latitudeDeg, longitudeDeg, unixSecondsUtc_);
-}
-
-QString PlaceLight::LightAt(double latitudeDeg, double longitudeDeg,
-                            std::int64_t unixSecondsUtc) const {
-  return PlaceLightAt(latitudeDeg, longitudeDeg, unixSecondsUtc, view_.InterfaceLanguage())
+QString PlaceLight::LightAt(const SelenographicPlace& place) const {
+  return PlaceLightAt(place.latitudeDeg, place.longitudeDeg, instant_.Current(),
+                      view_.InterfaceLanguage())
       .OneLine();
 }
 
@@ -50,7 +37,7 @@ void PlaceLight::ShowPickedPointLight() {
   const std::optional<SelenographicPlace> place = view_.Marks().picked;
   const Language language = view_.InterfaceLanguage();
   const PlaceLightWords words =
-      place ? PlaceLightAt(place->latitudeDeg, place->longitudeDeg, unixSecondsUtc_, language)
+      place ? PlaceLightAt(place->latitudeDeg, place->longitudeDeg, instant_.Current(), language)
             : PlaceLightWords{};
   if (words.sky.isEmpty()) {
     label_->hide();

@@ -1,14 +1,16 @@
 #include "planning/ObservingPlanning.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QWidget>
 #include <utility>
 
 #include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
+#include "observer/ObserverPlaceChoice.h"
+#include "observer/ObserverSettings.h"
 #include "planning/FeatureNightsWindow.h"
 #include "planning/MoonMonthWindow.h"
 #include "resources/EmbeddedFeatureIndex.h"
@@ -25,10 +27,15 @@ const FeatureLocator& Locator() {
 
 }  // namespace
 
-ObservingPlanning::ObservingPlanning(MapView& view, FeatureNightsPlanner planNights,
-                                     MoonMonthPlanner planMonth)
+ObservingPlanning::ObservingPlanning(MapView& view, ProgramInstant& instant,
+                                     const ObserverSettings& observer,
+                                     ObserverPlaceChoice& placeChoice,
+                                     FeatureNightsPlanner planNights, MoonMonthPlanner planMonth)
     : QObject(&view),
       view_(view),
+      instant_(instant),
+      observer_(observer),
+      placeChoice_(placeChoice),
       planNights_(std::move(planNights)),
       planMonth_(std::move(planMonth)),
       actions_{new QAction(this), new QAction(this)} {
@@ -39,30 +46,28 @@ ObservingPlanning::ObservingPlanning(MapView& view, FeatureNightsPlanner planNig
     }
   });
   connect(actions_.moonMonth, &QAction::triggered, this, &ObservingPlanning::OpenMoonMonth);
-  view.AddMenuAction(*actions_.featureNights);
-  view.AddMenuAction(*actions_.moonMonth);
   ApplyLanguage();
   connect(&view, &MapView::MenuOpening, this, &ObservingPlanning::FindTarget);
   connect(&view, &MapView::PickedPointChanged, this, &ObservingPlanning::FollowPickedPoint);
   connect(&view, &MapView::LanguageChanged, this, &ObservingPlanning::ApplyLanguage);
+  connect(&observer, &ObserverSettings::Changed, this, &ObservingPlanning::FollowObserver);
 }
 
-void ObservingPlanning::SetObserver(const std::optional<GeodeticPlace>& observer) {
-  observer_ = observer;
+std::optional<GeodeticPlace> ObservingPlanning::Observer() const {
+  return observer_.Place().Surface();
+}
+
+void ObservingPlanning::FollowObserver() {
   if (nightsWindow_ != nullptr) {
-    nightsWindow_->SetObserver(observer);
+    nightsWindow_->SetObserver(Observer());
   }
   if (monthWindow_ != nullptr) {
-    monthWindow_->SetObserver(observer);
+    monthWindow_->SetObserver(Observer());
   }
 }
 
-void ObservingPlanning::SetInstant(std::int64_t unixSecondsUtc) {
-  instant_ = unixSecondsUtc;
-}
-
-std::int64_t ObservingPlanning::Instant() const {
-  return instant_.value_or(QDateTime::currentSecsSinceEpoch());
+void ObservingPlanning::AskForPlace(QWidget& window) {
+  placeChoice_.Ask(window, view_.InterfaceLanguage());
 }
 
 void ObservingPlanning::SetLastFound(const IndexedFeature& feature) {
@@ -70,12 +75,11 @@ void ObservingPlanning::SetLastFound(const IndexedFeature& feature) {
 }
 
 void ObservingPlanning::FollowPickedPoint() {
-  // A click picks the pixel under the pointer, so the pointer's pixel is the picked one.
-  if (const std::optional<QString> coordinates = view_.PickedCoordinates()) {
-    const MapFrame& map = view_.Frame();
-    const QPoint pixel = view_.PointerMapPixel();
-    pickedPoint_.emplace(Target{std::nullopt, map.MapYToLatitude(pixel.y()),
-                                map.MapXToLongitude(pixel.x()), *coordinates});
+  const std::optional<QString> coordinates = view_.PickedCoordinates();
+  const std::optional<SelenographicPlace> picked = view_.Marks().picked;
+  if (coordinates && picked) {
+    pickedPoint_.emplace(
+        Target{std::nullopt, picked->latitudeDeg, picked->longitudeDeg, *coordinates});
   } else {
     pickedPoint_.reset();
   }
@@ -130,21 +134,22 @@ void ObservingPlanning::OpenFeatureNights(const IndexedFeature& feature) {
 void ObservingPlanning::OpenTarget(const Target& target) {
   if (nightsWindow_ == nullptr) {
     nightsWindow_ = new FeatureNightsWindow(planNights_, view_.Panel().window());
-    connect(nightsWindow_, &FeatureNightsWindow::InstantChosen, this,
-            &ObservingPlanning::InstantChosen);
-    connect(nightsWindow_, &PlanningWindow::PlaceWanted, this, &ObservingPlanning::PlaceWanted);
+    connect(nightsWindow_, &FeatureNightsWindow::InstantChosen, &instant_, &ProgramInstant::Fix);
+    connect(nightsWindow_, &PlanningWindow::PlaceWanted, this,
+            [this] { AskForPlace(*nightsWindow_); });
   }
   shownTarget_.emplace(target);
-  nightsWindow_->Open({TargetName(target), target.latitudeDeg, target.longitudeDeg}, observer_,
-                      Instant(), view_.InterfaceLanguage());
+  nightsWindow_->Open({TargetName(target), target.latitudeDeg, target.longitudeDeg}, Observer(),
+                      instant_.Current(), view_.InterfaceLanguage());
 }
 
 void ObservingPlanning::OpenMoonMonth() {
   if (monthWindow_ == nullptr) {
     monthWindow_ = new MoonMonthWindow(planMonth_, view_.Panel().window());
-    connect(monthWindow_, &PlanningWindow::PlaceWanted, this, &ObservingPlanning::PlaceWanted);
+    connect(monthWindow_, &PlanningWindow::PlaceWanted, this,
+            [this] { AskForPlace(*monthWindow_); });
   }
-  monthWindow_->Open(observer_, Instant(), view_.InterfaceLanguage());
+  monthWindow_->Open(Observer(), instant_.Current(), view_.InterfaceLanguage());
 }
 
 }  // namespace kestrune

@@ -9,12 +9,16 @@
 #include "planning/PlanningFunctions.h"
 
 class QAction;
+class QWidget;
 
 namespace kestrune {
 
 class FeatureNightsWindow;
 class MapView;
 class MoonMonthWindow;
+class ObserverPlaceChoice;
+class ObserverSettings;
+class ProgramInstant;
 
 // The map's entries of planning.
 struct PlanningActions {
@@ -25,20 +29,18 @@ struct PlanningActions {
 // Planning observations from the map. "When to observe <feature>…" in the map's menu plans for
 // the feature under the pointer when the menu opened, else the last one found, else the picked
 // point; "The Moon this month…" shows the Moon at the observer's place. Both windows plan from the
-// program's instant at the observer's place, which reach them through SetInstant and SetObserver;
-// without a place they offer the place dialog (PlaceWanted). The computations are handed in.
+// program's instant (as it stands when they open) at the observer's place, and plan again when
+// the place changes; without a place they ask for it (observer/ObserverPlaceChoice.h), over the
+// window that asked. A night chosen in "When to observe" fixes the program's instant at the middle
+// of its window. The computations are handed in.
 class ObservingPlanning : public QObject {
   Q_OBJECT
 
  public:
-  // Adds its entries to the map's menu.
-  ObservingPlanning(MapView& view, FeatureNightsPlanner planNights, MoonMonthPlanner planMonth);
-
-  // The observer's place, or none; open windows plan again for it.
-  void SetObserver(const std::optional<GeodeticPlace>& observer);
-  // The program's instant (Unix seconds of UTC), from which the windows plan when they open. The
-  // clock's instant until it is set.
-  void SetInstant(std::int64_t unixSecondsUtc);
+  // Its entries are listed in the map's menu by whoever lists the menu.
+  ObservingPlanning(MapView& view, ProgramInstant& instant, const ObserverSettings& observer,
+                    ObserverPlaceChoice& placeChoice, FeatureNightsPlanner planNights,
+                    MoonMonthPlanner planMonth);
 
   // Opens "When to observe" for a feature, whatever the menu found.
   void OpenFeatureNights(const IndexedFeature& feature);
@@ -53,12 +55,6 @@ class ObservingPlanning : public QObject {
   // The feature the search found last, planned for when none is under the pointer.
   void SetLastFound(const IndexedFeature& feature);
 
- signals:
-  // A night was chosen in "When to observe": the middle of its window.
-  void InstantChosen(std::int64_t unixSecondsUtc);
-  // A window asked for the observer's place dialog.
-  void PlaceWanted();
-
  private:
   // What "When to observe" plans for: a feature, or a picked point named by its coordinates.
   struct Target {
@@ -69,19 +65,24 @@ class ObservingPlanning : public QObject {
   };
 
   void ApplyLanguage();
+  // The windows plan for the observer's place as it changes.
+  void FollowObserver();
+  // A window without a place asks for one.
+  void AskForPlace(QWidget& window);
   // When the menu opens: the target under the pointer, else the last found, else the picked point.
   void FindTarget();
   void FollowPickedPoint();
   QString TargetName(const Target& target) const;
   void OpenTarget(const Target& target);
-  std::int64_t Instant() const;
+  std::optional<GeodeticPlace> Observer() const;
 
   MapView& view_;
+  ProgramInstant& instant_;
+  const ObserverSettings& observer_;
+  ObserverPlaceChoice& placeChoice_;
   FeatureNightsPlanner planNights_;
   MoonMonthPlanner planMonth_;
   PlanningActions actions_;
-  std::optional<GeodeticPlace> observer_;
-  std::optional<std::int64_t> instant_;
   std::optional<IndexedFeature> lastFound_;
   std::optional<Target> pickedPoint_;
   std::optional<Target> menuTarget_;   // found as the menu opened

@@ -8,16 +8,18 @@
 #include "observer/ObserverSettings.h"
 #include "resources/MapDecoding.h"
 #include "startup/WindowBufferPrefault.h"
+#include "sunlight/Sunlight.h"
 
 namespace kestrune {
 
 ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
   switch (request.sunlight) {
     case CommandLineRequest::Sunlight::Now:
-      features_.LightMapNow();
+      features_.SunlightOnMap().ShowNow();
       break;
     case CommandLineRequest::Sunlight::AtInstant:
-      features_.LightMapAt(request.sunlightUnixSecondsUtc);
+      features_.Instant().Fix(request.sunlightUnixSecondsUtc);
+      features_.SunlightOnMap().SetOn(true);
       break;
     case CommandLineRequest::Sunlight::Off:
       break;

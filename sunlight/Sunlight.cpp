@@ -2,15 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
+#include <utility>
 
-#include "astronomy/TimeScales.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
 #include "controls/MapLabel.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
@@ -20,25 +19,17 @@
 
 namespace kestrune {
 
-namespace {
-
-constexpr qint64 kMillisecondsPerMinute = 60'000;
-// The wake-up is asked for this long after the minute turns. A very coarse timer rounds its
-// interval to whole seconds and fires on a whole second of its own clock, up to a second early or
-// late: so it always comes after the minute has turned, at most 3 s after.
-constexpr qint64 kWakeAfterMinuteMs = 2'000;
-
-}  // namespace
-
-Sunlight::Sunlight(MapView& view)
+Sunlight::Sunlight(MapView& view, ProgramInstant& instant, SunPlace sunAt)
     : QObject(&view),
       view_(view),
+      instant_(instant),
+      sunAt_(std::move(sunAt)),
       shadedMap_(new ShadedMapControl(&view.Panel(), view.MapPicture())),
       label_(new QLabel(&view.Panel())),
-      clock_(new QTimer(this)),
       modes_(new QActionGroup(this)),
       actions_{} {
   shadedMap_->setObjectName(QStringLiteral("ShadedMap"));
+  shadedMap_->hide();
   view.PutUnderOverlay(*shadedMap_);
 
   label_->setObjectName(QStringLiteral("SunlightLabel"));
@@ -46,12 +37,11 @@ Sunlight::Sunlight(MapView& view)
   label_->hide();
   view.PutLabel(*label_, Qt::BottomLeftCorner, 0);
 
-  clock_->setObjectName(QStringLiteral("SunlightClock"));
-  clock_->setSingleShot(true);
-  clock_->setTimerType(Qt::VeryCoarseTimer);
-  connect(clock_, &QTimer::timeout, this, &Sunlight::Now);
-
   CreateActions();
+  connect(&instant, &ProgramInstant::Changed, this, [this] {
+    ShowInstant();
+    ShowModeInActions();
+  });
   connect(&view, &MapView::MapChanged, this, &Sunlight::ShadeMapShown);
   connect(&view, &MapView::LanguageChanged, this, &Sunlight::ApplyLanguage);
   connect(&view, &MapView::MenuOpening, this, &Sunlight::ListTerminatorFeatures);
@@ -64,25 +54,14 @@ void Sunlight::CreateActions() {
   for (QAction* mode : {actions_.now, actions_.atInstant, actions_.off}) {
     mode->setCheckable(true);
     modes_->addAction(mode);
-    view_.AddMenuAction(*mode);
   }
-  connect(actions_.now, &QAction::triggered, this, [this] {
-    Now();
-    emit NowChosen();
-  });
+  connect(actions_.now, &QAction::triggered, this, &Sunlight::ShowNow);
   connect(actions_.atInstant, &QAction::triggered, this, &Sunlight::ChooseInstant);
-  connect(actions_.off, &QAction::triggered, this, &Sunlight::Off);
-  view_.AddMenuSeparator();
+  connect(actions_.off, &QAction::triggered, this, [this] { SetOn(false); });
   actions_.terminator = new QMenu(&view_.Panel());
-  view_.AddMenuAction(*actions_.terminator->menuAction());
   actions_.toggle = new QAction(this);
   actions_.toggle->setShortcut(QKeySequence(Qt::Key_L));
-  connect(actions_.toggle, &QAction::triggered, this, [this] {
-    Toggle();
-    if (state_.mode == SunlightState::Mode::Now) {
-      emit NowChosen();
-    }
-  });
+  connect(actions_.toggle, &QAction::triggered, this, &Sunlight::Toggle);
   view_.AddKeyAction(*actions_.toggle);
   ApplyLanguage();
   ShowModeInActions();
@@ -98,74 +77,65 @@ void Sunlight::ApplyLanguage() {
       Caption(language, "Features on the &terminator", "Obiekty na te&rminatorze"));
   actions_.toggle->setText(Caption(language, "Sunlight on or off", "Włącz lub wyłącz oświetlenie"));
   ListTerminatorFeatures();
-  if (state_.mode != SunlightState::Mode::Off) {
+  if (on_) {
     ShowCaption();
   }
 }
 
-void Sunlight::Now() {
-  const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-  const std::int64_t now = nowMs / 1000;
-  if (!IsSupportedInstant(now)) {
-    Off();  // a clock outside 1900 to 2100 has no Sun to show
+void Sunlight::SetOn(bool on) {
+  if (on == on_) {
     return;
   }
-  LightMap(SunlightState::Mode::Now, SunSelenographicPosition(now), now);
-  // From the clock as it reads after the work above, which takes its time on a busy machine.
-  const qint64 intoMinuteMs =
-      (QDateTime::currentMSecsSinceEpoch() % kMillisecondsPerMinute + kMillisecondsPerMinute) %
-      kMillisecondsPerMinute;
-  clock_->start(static_cast<int>(kMillisecondsPerMinute - intoMinuteMs + kWakeAfterMinuteMs));
+  on_ = on;
+  if (on) {
+    // Watching keeps the instant's wake-up running while it follows the clock; the first watcher
+    // reads the clock, which may change the instant and show it.
+    instant_.Watch(*this);
+    ShowInstant();
+  } else {
+    instant_.Unwatch(*this);
+    shown_ = false;
+    shadedMap_->hide();
+    label_->hide();
+  }
+  ShowModeInActions();
 }
 
-void Sunlight::ShowNow(std::int64_t unixSecondsUtc) {
-  LightMap(SunlightState::Mode::Now, SunSelenographicPosition(unixSecondsUtc), unixSecondsUtc);
+void Sunlight::ShowNow() {
+  instant_.FollowClock();
+  SetOn(true);
 }
 
-void Sunlight::At(std::int64_t unixSecondsUtc) {
-  LightMap(SunlightState::Mode::AtInstant, SunSelenographicPosition(unixSecondsUtc),
-           unixSecondsUtc);
+void Sunlight::Toggle() {
+  if (on_) {
+    SetOn(false);
+  } else {
+    ShowNow();
+  }
 }
 
-void Sunlight::Light(const SubsolarPoint& sun, std::int64_t unixSecondsUtc) {
-  LightMap(SunlightState::Mode::AtInstant, sun, unixSecondsUtc);
-}
-
-void Sunlight::LightMap(SunlightState::Mode mode, const SubsolarPoint& sun,
-                        std::int64_t unixSecondsUtc) {
-  clock_->stop();
-  state_ = {mode, unixSecondsUtc, sun};
+void Sunlight::ShowInstant() {
+  const std::int64_t instant = instant_.UnixSecondsUtc();
+  if (!on_ || (shown_ && instant == shownUnixSecondsUtc_)) {
+    return;
+  }
+  shownUnixSecondsUtc_ = instant;
+  sun_ = sunAt_(instant);
+  shown_ = true;
   ShadeMapShown();
   shadedMap_->show();
   ShowCaption();
   label_->show();
-  ShowModeInActions();
-}
-
-void Sunlight::Off() {
-  clock_->stop();
-  state_.mode = SunlightState::Mode::Off;
-  shadedMap_->hide();
-  label_->hide();
-  ShowModeInActions();
-}
-
-void Sunlight::Toggle() {
-  if (state_.mode == SunlightState::Mode::Off) {
-    Now();
-  } else {
-    Off();
-  }
 }
 
 void Sunlight::ShadeMapShown() {
-  if (state_.mode != SunlightState::Mode::Off) {
-    shadedMap_->Shade(view_.Frame(), state_.sun);
+  if (shown_) {
+    shadedMap_->Shade(view_.Frame(), sun_);
   }
 }
 
 void Sunlight::ShowCaption() {
-  label_->setText(SunlightCaption(state_.sun, state_.unixSecondsUtc, view_.InterfaceLanguage()));
+  label_->setText(SunlightCaption(sun_, shownUnixSecondsUtc_, view_.InterfaceLanguage()));
   label_->adjustSize();
 }
 
@@ -174,21 +144,20 @@ void Sunlight::ChooseInstant() {
   ShowModeInActions();
   if (instantDialog_ == nullptr) {
     instantDialog_ = new SunlightInstantDialog(view_.Panel().window());
-    connect(instantDialog_, &SunlightInstantDialog::Chosen, this, [this](std::int64_t instant) {
-      At(instant);
-      emit InstantChosen(instant);
+    connect(instantDialog_, &SunlightInstantDialog::Chosen, this, [this](std::int64_t chosen) {
+      instant_.Fix(chosen);
+      SetOn(true);
     });
   }
-  const bool showing = state_.mode != SunlightState::Mode::Off;
-  instantDialog_->Open(showing ? state_.unixSecondsUtc : QDateTime::currentSecsSinceEpoch(),
-                       view_.InterfaceLanguage());
+  instantDialog_->Open(instant_.Current(), view_.InterfaceLanguage());
 }
 
 void Sunlight::ShowModeInActions() {
-  actions_.now->setChecked(state_.mode == SunlightState::Mode::Now);
-  actions_.atInstant->setChecked(state_.mode == SunlightState::Mode::AtInstant);
-  actions_.off->setChecked(state_.mode == SunlightState::Mode::Off);
-  actions_.terminator->menuAction()->setEnabled(state_.mode != SunlightState::Mode::Off);
+  const bool followsClock = instant_.FollowsClock();
+  actions_.now->setChecked(on_ && followsClock);
+  actions_.atInstant->setChecked(on_ && !followsClock);
+  actions_.off->setChecked(!on_);
+  actions_.terminator->menuAction()->setEnabled(on_);
 }
 
 void Sunlight::ListTerminatorFeatures() {
@@ -196,9 +165,8 @@ void Sunlight::ListTerminatorFeatures() {
   menu.clear();
   const Language language = view_.InterfaceLanguage();
   const std::vector<const IndexedFeature*> features =
-      state_.mode == SunlightState::Mode::Off
-          ? std::vector<const IndexedFeature*>()
-          : FeaturesOnMorningTerminator(EmbeddedFeatureIndex(), state_.sun);
+      on_ ? FeaturesOnMorningTerminator(EmbeddedFeatureIndex(), sun_)
+          : std::vector<const IndexedFeature*>();
   if (features.empty()) {
     menu.addAction(Caption(language, "No feature of %1 km or more within %2° of sunrise",
                            "Brak obiektów od %1 km w odległości do %2° od wschodu Słońca")

@@ -36,12 +36,12 @@ MapZoom::MapZoom(MapView& view)
                                  QKeySequence(Qt::Key_Equal),
                                  QKeySequence(Qt::ControlModifier | Qt::Key_Equal)});
   connect(actions_.zoomIn, &QAction::triggered, this, &MapZoom::ZoomIn);
-  view.AddMenuAction(*actions_.zoomIn);
+  view.AddKeyAction(*actions_.zoomIn);
   actions_.zoomOut = new QAction(this);
   actions_.zoomOut->setShortcuts(
       {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::Key_Minus)});
   connect(actions_.zoomOut, &QAction::triggered, this, &MapZoom::ZoomOut);
-  view.AddMenuAction(*actions_.zoomOut);
+  view.AddKeyAction(*actions_.zoomOut);
   ApplyLanguage();
   FollowMap();
 

@@ -29,7 +29,8 @@ class MapZoom : public QObject {
   Q_OBJECT
 
  public:
-  // Adds its entries to the map's menu and keys, and watches the wheel over the map.
+  // Brings its keys and watches the wheel over the map; its entries are listed in the map's menu
+  // by whoever lists the menu.
   explicit MapZoom(MapView& view);
 
   // One map larger (direction +1) or smaller (-1), the map pixel at the panel point kept there;

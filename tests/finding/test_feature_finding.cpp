@@ -19,6 +19,7 @@
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/MapPanel.h"
+#include "mapview/MapView.h"
 #include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
 #include "placelight/PlaceLightText.h"
@@ -207,43 +208,40 @@ class FeatureFindingTest : public QObject {
             form.features.Finding().Finder()->isVisible());
   }
 
-  // A pointer at rest over a crater names it, and a second line tells the light there at the
-  // instant of the light at places (none outside the supported years); where no disk holds the
-  // place, nothing is named.
+  // A pointer at rest over a crater names it, and under the name each note of the map's view that
+  // tells something of the place: the light there at the program's instant; a note that tells
+  // nothing adds no line. Where no disk holds the place, nothing is named.
   void restingPointerNamesTheFeature_data() {
     QTest::addColumn<bool>("polish");
-    QTest::addColumn<qint64>("instant");
+    QTest::addColumn<bool>("silentNote");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("lit");
-    constexpr qint64 k2027January10 = 1799539200;  // 00:00 UTC
-    constexpr qint64 kAfter2100 = kestrune::kEndOfSupportedUnixSeconds;
-    QTest::newRow("English") << false << k2027January10 << "Tycho, crater, 85 km" << true;
-    QTest::newRow("Polish") << true << k2027January10 << "Tycho, krater, 85 km" << true;
-    QTest::newRow("no light after 2100") << false << kAfter2100 << "Tycho, crater, 85 km" << false;
+    QTest::newRow("English") << false << false << "Tycho, crater, 85 km";
+    QTest::newRow("Polish") << true << false << "Tycho, krater, 85 km";
+    QTest::newRow("a note that tells nothing") << false << true << "Tycho, crater, 85 km";
   }
   void restingPointerNamesTheFeature() {
     QFETCH(bool, polish);
-    QFETCH(qint64, instant);
+    QFETCH(bool, silentNote);
     QFETCH(QString, name);
-    QFETCH(bool, lit);
     const WindowWithFeatures form;
     if (polish) {
       form->ApplyLanguage(kestrune::Language::Polish);
     }
-    // The program's instant fixed, so that the light is that of the instant given to the light.
-    QVERIFY(form.features.Instant().Fix(1799539200));  // 2027-01-10 00:00 UTC
-    form.features.LightAtPlace().SetInstant(instant);
+    if (silentNote) {
+      form->View().AddPlaceNote([](const kestrune::SelenographicPlace&) { return QString(); });
+    }
+    constexpr qint64 k2027January10 = 1799539200;  // 00:00 UTC
+    QVERIFY(form.features.Instant().Fix(k2027January10));
     SetView(*form, QPoint(1625, 1231));
     const QPoint tycho(1875, 1481);
     PointAtMapPixel(*form, tycho);
     const QString light =
-        lit ? kestrune::PlaceLightAt(
-                  form->Map().MapYToLatitude(tycho.y()), form->Map().MapXToLongitude(tycho.x()),
-                  instant, polish ? kestrune::Language::Polish : kestrune::Language::English)
-                  .OneLine()
-            : QString();
-    QCOMPARE(light.isEmpty(), !lit);
-    QTRY_COMPARE(QToolTip::text(), lit ? name + QLatin1Char('\n') + light : name);
+        kestrune::PlaceLightAt(form->Map().MapYToLatitude(tycho.y()),
+                               form->Map().MapXToLongitude(tycho.x()), k2027January10,
+                               polish ? kestrune::Language::Polish : kestrune::Language::English)
+            .OneLine();
+    QVERIFY(!light.isEmpty());
+    QTRY_COMPARE(QToolTip::text(), name + QLatin1Char('\n') + light);
     // Where no feature's disk holds the place, the name goes and none comes back.
     const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
     QPoint bare(1625, 1231);
@@ -455,7 +453,7 @@ class FeatureFindingTest : public QObject {
       QCOMPARE(QGuiApplication::clipboard()->text(), QString("54°0'0\" N 72°0'0\" W"));
     }
     QTest::keyClick(form.form.get(), Qt::Key_L);
-    QCOMPARE(form.features.SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Now);
+    QVERIFY(form.features.SunlightOnMap().IsOn() && form.features.Instant().FollowsClock());
     QVERIFY(finder->Field()->text().isEmpty());
   }
 

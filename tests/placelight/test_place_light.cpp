@@ -154,7 +154,7 @@ class PlaceLightTest : public QObject {
   }
 
   // A change of the angle form empties the picked point's coordinates, and the label goes with
-  // them; an instant outside the supported years has no light to show.
+  // them; the program's instant never leaves the supported years, so the light stays.
   void hidesWithoutAPointOrALight() {
     const WindowWithFeatures form;
     QVERIFY(form.features.Instant().Fix(kFirstInstant));
@@ -167,11 +167,11 @@ class PlaceLightTest : public QObject {
 
     PickAt(*form, QPoint(1200, 400));
     QVERIFY(LightLabel(form).isVisible());
-    Light(form).SetInstant(kestrune::kEndOfSupportedUnixSeconds);
-    QVERIFY(!LightLabel(form).isVisible());
-    QVERIFY(Light(form).LightAt(54.0, -72.0).isEmpty());
-    Light(form).SetInstant(kFirstInstant);
+    const QString shown = LightLabel(form).text();
+    QVERIFY(!form.features.Instant().Fix(kestrune::kEndOfSupportedUnixSeconds));
     QVERIFY(LightLabel(form).isVisible());
+    QCOMPARE(LightLabel(form).text(), shown);
+    QCOMPARE(Light(form).LightAt({54.0, -72.0}), QString(shown).replace('\n', " · "));
   }
 
   // The label stands at the panel's top-right corner, inside the panel, clear of the Sun's label at
@@ -186,7 +186,7 @@ class PlaceLightTest : public QObject {
     const WindowWithFeatures form;
     ResizeOuter(*form, outer);
     QVERIFY(form.features.Instant().Fix(kFirstInstant));
-    form.features.SunlightOnMap().At(kFirstInstant);
+    form.features.SunlightOnMap().SetOn(true);
     PickAt(*form, QPoint(1200, 400));
     const QWidget& panel = *form->Controls().Panel1;
     const QRect label = LightLabel(form).geometry();
@@ -220,7 +220,7 @@ class PlaceLightTest : public QObject {
     QFETCH(QPoint, pixel);
     const WindowWithFeatures form;
     QVERIFY(form.features.Instant().Fix(kFirstInstant));
-    form.features.SunlightOnMap().At(kFirstInstant);
+    form.features.SunlightOnMap().SetOn(true);
     ChooseMap(*form, 2000);
     ResizeOuter(*form, QSize(1400, 800));
     form.features.Zoom().ZoomOut();

@@ -49,6 +49,7 @@
 #include "catalog/FeatureText.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
+#include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "planning/BackgroundRun.h"
@@ -867,18 +868,23 @@ class PlanningWindowsTest : public QObject {
   }
 
   // The menu over a window's map names the feature under the pointer, else the last one found,
-  // else the picked point, in both languages, and opens the planner for it.
+  // else the picked point, in both languages, and opens the planner for it, from the program's
+  // instant at the observer's place; a night chosen fixes the instant.
   void menuEntries() {
     WindowWithFeatures window;
     PlannerCalls calls;
     std::atomic<std::int64_t> monthFrom = 0;
+    kestrune::ProgramInstant instant;
+    kestrune::ObserverSettings observer;
+    kestrune::ObserverPlaceChoice placeChoice(observer, nullptr);
     kestrune::ObservingPlanning planning(
-        window->View(), StandIn(calls), [&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
+        window->View(), instant, observer, placeChoice, StandIn(calls),
+        [&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
           monthFrom = from;
           return kestrune::MoonMonth{};
         });
-    planning.SetObserver(Krakow());
-    planning.SetInstant(k2027March14At0000);
+    observer.UseForThisRun(Krakow());
+    QVERIFY(instant.Fix(k2027March14At0000));
     const kestrune::IndexedFeature* plato = nullptr;
     const kestrune::IndexedFeature* tycho = nullptr;
     for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
@@ -931,10 +937,10 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(calls.latitudeDeg, plato->latitudeDeg);
     QCOMPARE(calls.longitudeDeg, plato->longitudeDeg);
     QCOMPARE(calls.from, k2027March14At0000);
-    QSignalSpy instants(&planning, &kestrune::ObservingPlanning::InstantChosen);
+    QSignalSpy instants(&instant, &kestrune::ProgramInstant::Changed);
     ClickRow(planning.NightsWindow()->Table(), 1);
     QCOMPARE(instants.count(), 1);
-    QCOMPARE(instants.at(0).at(0).value<std::int64_t>(), k2027March15At2230);
+    QCOMPARE(instant.UnixSecondsUtc(), k2027March15At2230);
 
     window->ApplyLanguage(Language::Polish);
     QCOMPARE(openMenuAt(platoPixel), QString("Kiedy o&bserwować: Platon…"));
@@ -942,19 +948,24 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(planning.NightsWindow()->windowTitle().contains("Kiedy obserwować"));
 
     // The Moon this month, from the program's instant; both windows follow the observer's place
-    // and ask for it through the component.
+    // and ask for it through the one dialog, over the window that asks, in its language.
     planning.Actions().moonMonth->trigger();
     QVERIFY(planning.MonthWindow() != nullptr);
     QVERIFY(planning.MonthWindow()->windowTitle().contains("Księżyc w tym miesiącu"));
-    QTRY_COMPARE(monthFrom.load(), k2027March14At0000);
-    QSignalSpy wanted(&planning, &kestrune::ObservingPlanning::PlaceWanted);
-    planning.SetObserver(std::nullopt);
+    QTRY_COMPARE(monthFrom.load(), k2027March15At2230);
+    observer.UseForThisRun(kestrune::ObserverPlace::EarthCentre());
     QVERIFY(planning.NightsWindow()->PlaceButton().isVisible());
     QVERIFY(planning.MonthWindow()->PlaceButton().isVisible());
     QCOMPARE(planning.NightsWindow()->Table().rowCount(), 0);
-    QTest::mouseClick(&planning.MonthWindow()->PlaceButton(), Qt::LeftButton);
-    QTest::mouseClick(&planning.NightsWindow()->PlaceButton(), Qt::LeftButton);
-    QCOMPARE(wanted.count(), 2);
+    for (kestrune::PlanningWindow* asking : std::initializer_list<kestrune::PlanningWindow*>{
+             planning.MonthWindow(), planning.NightsWindow()}) {
+      QTest::mouseClick(&asking->PlaceButton(), Qt::LeftButton);
+      kestrune::ObserverPlaceDialog* dialog = placeChoice.Dialog();
+      QVERIFY(dialog != nullptr && dialog->isVisible());
+      QCOMPARE(dialog->parentWidget(), asking);
+      QCOMPARE(dialog->windowTitle(), QString("Miejsce obserwatora"));
+      dialog->reject();
+    }
     planning.NightsWindow()->close();
     planning.MonthWindow()->close();
   }

@@ -21,6 +21,7 @@
 #include "controls/HomePage.h"
 #include "controls/PictureControl.h"
 #include "mainwindow/TForm1.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapContextMenu.h"
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
@@ -252,7 +253,7 @@ class InformationDialogTest : public QObject {
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     MakeActive(main);
     QTest::keyClick(&main, Qt::Key_L);
-    QCOMPARE(windows.Features().SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Off);
+    QVERIFY(!windows.Features().SunlightOnMap().IsOn());
 
     if (withOk) {
       Click(windows.Dialog().Controls().Button1);
@@ -271,7 +272,8 @@ class InformationDialogTest : public QObject {
     menu->close();
     MakeActive(main);
     QTest::keyClick(&main, Qt::Key_L);
-    QCOMPARE(windows.Features().SunlightOnMap().State().mode, kestrune::SunlightState::Mode::Now);
+    QVERIFY(windows.Features().SunlightOnMap().IsOn() &&
+            windows.Features().Instant().FollowsClock());
   }
 
   // Every caption of both windows in each language, whatever was chosen before.

@@ -1,6 +1,7 @@
-// Sunlight on the map: the shaded panel against the per-pixel formula on all three maps, the
-// overlay left unshaded, the label in both languages, the minute wake-up as the only timer, the
-// context menu and its gating, the L key, and the dialog of a date and time.
+// Sunlight on the map at the program's instant: the shaded panel against the per-pixel formula on
+// all three maps, the overlay left unshaded, the label in both languages, the instant's minute
+// wake-up as the only timer, the context menu and its gating, the L key, and the dialog of a date
+// and time.
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
+#include "instant/ProgramInstant.h"
 #include "mapview/MapPanel.h"
 #include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
@@ -41,7 +43,6 @@
 #include "zoom/MapZoom.h"
 
 using kestrune::SubsolarPoint;
-using kestrune::SunlightState;
 using namespace kestrune_test;
 
 Q_DECLARE_METATYPE(kestrune::Language)
@@ -55,6 +56,38 @@ constexpr int kLevelTolerance = 2;
 kestrune::Sunlight& Sun(const WindowWithFeatures& window) {
   return window.features.SunlightOnMap();
 }
+
+kestrune::ProgramInstant& Instant(const WindowWithFeatures& window) {
+  return window.features.Instant();
+}
+
+// Sunlight on at a fixed instant, as "Sunlight at a date and time…" shows it.
+void LightAt(const WindowWithFeatures& window, std::int64_t unixSecondsUtc) {
+  QVERIFY(Instant(window).Fix(unixSecondsUtc));
+  Sun(window).SetOn(true);
+}
+
+bool ShowsNow(const WindowWithFeatures& window) {
+  return Sun(window).IsOn() && Instant(window).FollowsClock();
+}
+
+bool ShowsAFixedInstant(const WindowWithFeatures& window) {
+  return Sun(window).IsOn() && !Instant(window).FollowsClock();
+}
+
+// Sunlight over a window's map that shows a Sun the test places, whatever the instant: the
+// program's own sunlight stays off.
+class PlacedSun {
+ public:
+  PlacedSun(const WindowWithFeatures& window, const SubsolarPoint& sun)
+      : sunlight_(window->View(), window.features.Instant(), [sun](std::int64_t) { return sun; }) {
+    sunlight_.SetOn(true);
+  }
+  const QLabel& Label() const { return sunlight_.Label(); }
+
+ private:
+  kestrune::Sunlight sunlight_;
+};
 
 QLabel* SunlightLabel(const WindowWithFeatures& window) {
   return &Sun(window).Label();
@@ -88,10 +121,11 @@ QImage PanelShot(const TForm1& form) {
   return form.Controls().Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Panel points that the labels cover.
-bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint) {
-  for (const QLabel* label : {SunlightLabel(form), form->Controls().Label11,
-                              &form.features.LightAtPlace().PickedPointLabel()}) {
+// Panel points that the labels cover, the label of a placed Sun among them.
+bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint, const PlacedSun& placed) {
+  for (const QLabel* label : std::initializer_list<const QLabel*>{
+           SunlightLabel(form), form->Controls().Label11,
+           &form.features.LightAtPlace().PickedPointLabel(), &placed.Label()}) {
     if (label->isVisible() && label->geometry().contains(panelPoint)) {
       return true;
     }
@@ -180,7 +214,7 @@ class SunlightTest : public QObject {
     QFETCH(double, sunLongitude);
     const SubsolarPoint sun(sunLatitude, sunLongitude);
     const WindowWithFeatures form(mapWidth == 1000 ? QSize(1230, 560) : QSize(1230, 1060));
-    Sun(form).Light(sun, k1992April12);
+    const PlacedSun placed(form, sun);
     ChooseMap(*form, mapWidth);
     const kestrune::MapFrame map = form->Map();
     QCOMPARE(map.MapWidth, mapWidth);
@@ -215,7 +249,7 @@ class SunlightTest : public QObject {
           }
           lastDayOrNight = factor;
         }
-        if (UnderALabel(form, QPoint(px, py))) {
+        if (UnderALabel(form, QPoint(px, py), placed)) {
           continue;
         }
         const QRgb expected = Scaled(picture.pixel(mapPixel), factor);
@@ -246,7 +280,7 @@ class SunlightTest : public QObject {
   void overlayIsNotShaded() {
     const WindowWithFeatures form;
     // The morning terminator at longitude -50: the panel's left part (from -90) is night.
-    Sun(form).Light(SubsolarPoint(0.8, 40.0), k1992April12);
+    const PlacedSun placed(form, SubsolarPoint(0.8, 40.0));
     form->Controls().CheckBox2->setChecked(true);
     PickAt(*form, QPoint(1100, 500));
     const QImage shot = PanelShot(*form);
@@ -257,7 +291,7 @@ class SunlightTest : public QObject {
     for (int py = 0; py < shot.height(); ++py) {
       for (int px = 0; px < shot.width(); ++px) {
         const QPoint mapPixel = view + QPoint(px, py);
-        if (UnderALabel(form, QPoint(px, py)) ||
+        if (UnderALabel(form, QPoint(px, py), placed) ||
             FactorAt(form->Map(), mapPixel, SubsolarPoint(0.8, 40.0)) >
                 kestrune::kNightShadeFactor) {
           continue;
@@ -280,12 +314,12 @@ class SunlightTest : public QObject {
   // Off at start, and off again: the plain map, nothing over it.
   void offShowsThePlainMap() {
     const WindowWithFeatures form;
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
     QVERIFY(!ShadedMap(form)->isVisible());
     QVERIFY(!SunlightLabel(form)->isVisible());
-    Sun(form).At(k1992April12);
+    LightAt(form, k1992April12);
     QVERIFY(ShadedMap(form)->isVisible());
-    Sun(form).Off();
+    Sun(form).SetOn(false);
     QVERIFY(!ShadedMap(form)->isVisible());
     QVERIFY(!SunlightLabel(form)->isVisible());
     const QImage shot = PanelShot(*form);
@@ -310,7 +344,7 @@ class SunlightTest : public QObject {
     QFETCH(QString, text);
     const WindowWithFeatures form;
     form->ApplyLanguage(language);
-    Sun(form).At(k1992April12);
+    LightAt(form, k1992April12);
     QLabel* label = SunlightLabel(form);
     QCOMPARE(label->text(), text);
     QVERIFY(label->isVisible());
@@ -333,18 +367,19 @@ class SunlightTest : public QObject {
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
   }
 
-  // Following the clock wakes the program once a minute, just after the minute turns; with the
-  // pointer at rest that wake-up is the only timer running, and nothing ticks or repaints.
+  // Following the clock wakes the program once a minute, just after the minute turns: the program
+  // instant's own wake-up, which sunlight keeps running and follows. With the pointer at rest it is
+  // the only timer running, and nothing ticks or repaints.
   void nowWakesOnlyOnceAMinute() {
     const WindowWithFeatures form;
     PointAtClient(*form, QPoint(400, 300));
-    Sun(form).Now();
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Now);
+    Sun(form).ShowNow();
+    QVERIFY(ShowsNow(form));
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
-    QVERIFY(std::abs(Sun(form).State().unixSecondsUtc - now) <= 1);
+    QVERIFY(std::abs(Sun(form).ShownUnixSecondsUtc() - now) <= 1);
     QTRY_COMPARE(ActiveTimers(*form).size(), 1);
     QTimer* clock = ActiveTimers(*form).value(0);
-    QCOMPARE(clock->objectName(), QString("SunlightClock"));
+    QCOMPARE(clock, &Instant(form).Clock());
     QCOMPARE(clock->timerType(), Qt::VeryCoarseTimer);
     QVERIFY(clock->isSingleShot());
     QVERIFY(clock->remainingTime() <= 63000);
@@ -364,17 +399,17 @@ class SunlightTest : public QObject {
     QCOMPARE(ActiveTimers(*form), QList<QTimer*>{clock});
 
     // The wake-up takes the Sun of its instant, repaints, and sets itself again.
-    const std::int64_t before = Sun(form).State().unixSecondsUtc;
+    const std::int64_t before = Sun(form).ShownUnixSecondsUtc();
     QTest::qWait(1100);
     QSignalSpy woken(clock, &QTimer::timeout);
     clock->start(0);
     QVERIFY(woken.wait(5000));
     QVERIFY(clock->isActive());
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Now);
-    QVERIFY(Sun(form).State().unixSecondsUtc > before);
+    QVERIFY(ShowsNow(form));
+    QVERIFY(Sun(form).ShownUnixSecondsUtc() > before);
     QTRY_VERIFY(paints.paints > 0);
 
-    Sun(form).Off();
+    Sun(form).SetOn(false);
     QVERIFY(ActiveTimers(*form).isEmpty());
   }
 
@@ -382,8 +417,8 @@ class SunlightTest : public QObject {
   void fixedInstantRunsNoTimer() {
     const WindowWithFeatures form;
     PointAtClient(*form, QPoint(400, 300));
-    Sun(form).Now();
-    Sun(form).At(k2026December17);
+    Sun(form).ShowNow();
+    LightAt(form, k2026December17);
     QTRY_VERIFY(ActiveTimers(*form).isEmpty());
   }
 
@@ -455,15 +490,15 @@ class SunlightTest : public QObject {
     QVERIFY(!sunlight.terminator->menuAction()->isEnabled());
     menu->close();
 
-    Sun(form).At(k2026December17);
+    LightAt(form, k2026December17);
     RightButtonOverMap(*form, QPoint(300, 200));
     QCOMPARE(OpenMenu(), menu);
     QVERIFY(sunlight.atInstant->isChecked());
     QVERIFY(!sunlight.off->isChecked());
     QVERIFY(sunlight.terminator->menuAction()->isEnabled());
     // The features in the language, as the search names them.
-    const auto features = kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(),
-                                                                Sun(form).State().sun);
+    const auto features =
+        kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(), Sun(form).Sun());
     QCOMPARE(features.size(), kestrune::kTerminatorFeatureCount);
     QStringList listed;
     for (const kestrune::IndexedFeature* feature : features) {
@@ -479,7 +514,7 @@ class SunlightTest : public QObject {
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() == nullptr);
     QTest::keyClick(form.form.get(), Qt::Key_L);
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
     form->EnableControls();
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() != nullptr);
@@ -515,30 +550,30 @@ class SunlightTest : public QObject {
   void keyL() {
     const WindowWithFeatures form;
     QTest::keyClick(form.form.get(), Qt::Key_L);
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Now);
+    QVERIFY(ShowsNow(form));
     QVERIFY(ShadedMap(form)->isVisible());
     QTest::keyClick(form.form.get(), Qt::Key_L);
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
     QVERIFY(!ShadedMap(form)->isVisible());
-    Sun(form).At(k2026December17);
+    LightAt(form, k2026December17);
     QTest::keyClick(form.form.get(), Qt::Key_L);
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
 
     QTest::keyClick(form.form.get(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(form.features.Finding().Finder() != nullptr &&
             form.features.Finding().Finder()->Field()->hasFocus());
     QTest::keyClicks(form.features.Finding().Finder()->Field(), QStringLiteral("lll"));
     QCOMPARE(form.features.Finding().Finder()->Field()->text(), QString("lll"));
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
   }
 
   // Each entry does what it says.
   void menuEntriesAct() {
     const WindowWithFeatures form;
     Sun(form).Actions().now->trigger();
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Now);
+    QVERIFY(ShowsNow(form));
     Sun(form).Actions().off->trigger();
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::Off);
+    QVERIFY(!Sun(form).IsOn());
     form.features.Finding().Actions().find->trigger();
     QVERIFY(form.features.Finding().Finder() != nullptr &&
             form.features.Finding().Finder()->isVisible());
@@ -552,10 +587,10 @@ class SunlightTest : public QObject {
   // A feature chosen from the terminator's list comes to the panel's centre, marked in orange.
   void terminatorFeatureIsCentredAndMarked() {
     const WindowWithFeatures form;
-    Sun(form).At(k1992April12);
+    LightAt(form, k1992April12);
     RightButtonOverMap(*form, QPoint(300, 200));
-    const auto features = kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(),
-                                                                Sun(form).State().sun);
+    const auto features =
+        kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(), Sun(form).Sun());
     QVERIFY(!features.empty());
     const kestrune::IndexedFeature& feature = *features.front();
     Sun(form).Actions().terminator->actions().value(0)->trigger();
@@ -573,7 +608,7 @@ class SunlightTest : public QObject {
   // instant shown, the UTC equivalent as the field changes, the years 1900 to 2100 only.
   void instantDialog() {
     const WindowWithFeatures form;
-    Sun(form).At(k2026December17);
+    LightAt(form, k2026December17);
     Sun(form).Actions().atInstant->trigger();
     kestrune::SunlightInstantDialog* dialog = Sun(form).InstantDialog();
     QVERIFY(dialog != nullptr && dialog->isVisible());
@@ -592,8 +627,8 @@ class SunlightTest : public QObject {
     dialog->Field()->setDateTime(QDateTime(QDate(1992, 4, 12), QTime(2, 0)));  // summer time
     dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(Sun(form).State().mode, SunlightState::Mode::AtInstant);
-    QCOMPARE(Sun(form).State().unixSecondsUtc, k1992April12);
+    QVERIFY(ShowsAFixedInstant(form));
+    QCOMPARE(Sun(form).ShownUnixSecondsUtc(), k1992April12);
     QCOMPARE(SunlightLabel(form)->text(),
              QString("Sun: colongitude 22.1°, latitude +1.5° · 1992-04-12 00:00 UTC"));
 
@@ -604,7 +639,7 @@ class SunlightTest : public QObject {
     QCOMPARE(dialog->Buttons()->button(QDialogButtonBox::Cancel)->text(), QString("Anuluj"));
     dialog->Field()->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     dialog->Buttons()->button(QDialogButtonBox::Cancel)->click();
-    QCOMPARE(Sun(form).State().unixSecondsUtc, k1992April12);
+    QCOMPARE(Sun(form).ShownUnixSecondsUtc(), k1992April12);
   }
 };
 
