@@ -51,6 +51,7 @@ void PlaceLight::ShowPickedPointLight() {
   label_->show();
   QAccessibleEvent named(label_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
+  emit PickedPointLightShown();
 }
 
 }  // namespace kestrune

@@ -34,6 +34,11 @@ class PlaceLight : public QObject {
 
   QLabel& PickedPointLabel() const { return *label_; }
 
+ signals:
+  // The label shows the light at the picked point, worked out just now: once a pick, a change of
+  // language or a change of the instant.
+  void PickedPointLightShown();
+
  private:
   void ShowPickedPointLight();
 

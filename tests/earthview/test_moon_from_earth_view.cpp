@@ -10,8 +10,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -36,9 +41,12 @@
 #include "geometry/AngleText.h"
 #include "geometry/MapFrame.h"
 #include "instant/ProgramInstant.h"
+#include "observer/ObserverPlaceChoice.h"
+#include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
 #include "planning/FeatureNightsWindow.h"
+#include "planning/MoonMonthWindow.h"
 #include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/Sunlight.h"
@@ -297,6 +305,65 @@ class MoonFromEarthViewTest : public QObject {
     QTRY_COMPARE(disk.DrawCount(), draws + 5);
     QTest::qWait(100);
     QCOMPARE(disk.DrawCount(), draws + 5);
+  }
+
+  // A step while the instant follows the clock is one change of the program's instant: the disk is
+  // drawn once, the sunlight on the map shows the new instant, and its checked entry moves from
+  // "now" to "at a date and time" as the instant leaves the clock.
+  void stepFromTheClockIsOneChange() {
+    const WindowWithFeatures form;
+    kestrune::ProgramInstant& instant = form.features.Instant();
+    kestrune::Sunlight& sunlight = form.features.SunlightOnMap();
+    sunlight.ShowNow();
+    QVERIFY(sunlight.Actions().now->isChecked());
+    MoonFromEarthWindow& window = OpenWindow(form);
+    kestrune::MoonDiskControl& disk = window.Disk();
+    QTRY_VERIFY(disk.DrawCount() > 0);
+    QTest::qWait(100);
+    const int draws = disk.DrawCount();
+    QSignalSpy changes(&instant, &kestrune::ProgramInstant::Changed);
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+    QTest::keyClick(&window, Qt::Key_Right);
+    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!instant.FollowsClock());
+    QVERIFY(instant.UnixSecondsUtc() >= before + kestrune::kHourSeconds &&
+            instant.UnixSecondsUtc() <= after + kestrune::kHourSeconds);
+    QCOMPARE(sunlight.ShownUnixSecondsUtc(), instant.UnixSecondsUtc());
+    QVERIFY(sunlight.Actions().atInstant->isChecked());
+    QTRY_COMPARE(disk.DrawCount(), draws + 1);
+    QTest::qWait(100);
+    QCOMPARE(disk.DrawCount(), draws + 1);
+  }
+
+  // Every window that needs the observer's place asks the program's one dialog: "Observer's
+  // place…" here opens it over this window, a planning window without a place opens the same
+  // dialog over itself, and the place chosen reaches both.
+  void oneDialogOfTheObserversPlace() {
+    const WindowWithFeatures form;
+    MoonFromEarthWindow& window = OpenWindow(form);
+    window.Actions().observer->trigger();
+    kestrune::ObserverPlaceDialog* dialog = form.features.PlaceChoice().Dialog();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), &window);
+    dialog->reject();
+
+    form.features.Planning().OpenMoonMonth();
+    kestrune::MoonMonthWindow* month = form.features.Planning().MonthWindow();
+    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
+    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
+    QCOMPARE(form.features.PlaceChoice().Dialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), month);
+    dialog->EarthCentre()->setChecked(false);
+    dialog->Latitude()->setText(QStringLiteral("52.23"));
+    dialog->Longitude()->setText(QStringLiteral("21.01"));
+    dialog->Height()->setText(QStringLiteral("110"));
+    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!month->PlaceButton().isVisible());
+    QVERIFY(window.Caption().text().contains(QStringLiteral("altitude")));
+    month->close();
   }
 
   // Steps queued faster than the disk is drawn (a held key) cost one drawing: a hundred presses

@@ -3,8 +3,10 @@
 // the instant, and read by screen readers; and the labels over the map clear of the marks.
 
 #include <QAccessible>
+#include <QDateTime>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <array>
 
@@ -133,6 +135,38 @@ class PlaceLightTest : public QObject {
     QVERIFY(form.features.Instant().Fix(kHalfLunarDayLater));
     QVERIFY(Expected(latitude, longitude, kHalfLunarDayLater, language) != text);
     QCOMPARE(LightLabel(form).text(), Expected(latitude, longitude, kHalfLunarDayLater, language));
+  }
+
+  // A pick works the light out once, at the instant as it stands: following the clock, now; fixed,
+  // the fixed one.
+  void workedOutOncePerPick_data() {
+    QTest::addColumn<bool>("followsClock");
+    QTest::newRow("following the clock") << true;
+    QTest::newRow("fixed") << false;
+  }
+  void workedOutOncePerPick() {
+    QFETCH(bool, followsClock);
+    const WindowWithFeatures form;
+    if (!followsClock) {
+      QVERIFY(form.features.Instant().Fix(kFirstInstant));
+    }
+    QSignalSpy shown(&Light(form), &kestrune::PlaceLight::PickedPointLightShown);
+    for (const QPoint pixel : {QPoint(1200, 400), QPoint(2000, 1000)}) {
+      shown.clear();
+      const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+      PickAt(*form, pixel);
+      const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+      QCOMPARE(shown.count(), 1);
+      const kestrune::SelenographicPlace place = form->View().Marks().picked.value();
+      const auto expected = [&](std::int64_t instant) {
+        return Expected(place.latitudeDeg, place.longitudeDeg, instant,
+                        kestrune::Language::English);
+      };
+      const QString text = LightLabel(form).text();
+      QVERIFY2(followsClock ? text == expected(before) || text == expected(after)
+                            : text == expected(kFirstInstant),
+               qPrintable(text));
+    }
   }
 
   // The label speaks the language the window switches to, and another pick moves it to the new
