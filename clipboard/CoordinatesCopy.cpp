@@ -15,7 +15,7 @@ CoordinatesCopy::CoordinatesCopy(MapView& view)
   connect(copy_, &QAction::triggered, this, &CoordinatesCopy::Copy);
   view.AddKeyAction(*copy_);
   connect(&view, &MapView::LanguageChanged, this, &CoordinatesCopy::ApplyLanguage);
-  connect(&view, &MapView::PickedPointChanged, this, &CoordinatesCopy::FollowPickedPoint);
+  connect(&view, &MapView::MarksChanged, this, &CoordinatesCopy::FollowPickedPoint);
   ApplyLanguage();
   FollowPickedPoint();
 }
@@ -25,12 +25,12 @@ void CoordinatesCopy::ApplyLanguage() {
 }
 
 void CoordinatesCopy::FollowPickedPoint() {
-  copy_->setEnabled(view_.PickedCoordinates().has_value());
+  copy_->setEnabled(view_.Picked().has_value());
 }
 
 void CoordinatesCopy::Copy() {
-  if (const std::optional<QString> coordinates = view_.PickedCoordinates()) {
-    QGuiApplication::clipboard()->setText(*coordinates);
+  if (const std::optional<PickedPoint> picked = view_.Picked()) {
+    QGuiApplication::clipboard()->setText(picked->coordinates);
   }
 }
 

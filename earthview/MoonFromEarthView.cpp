@@ -25,11 +25,6 @@ MoonFromEarthView::MoonFromEarthView(MapView& view, ProgramInstant& instant,
   ApplyLanguage();
   connect(&view, &MapView::LanguageChanged, this, &MoonFromEarthView::ApplyLanguage);
   connect(&view, &MapView::MarksChanged, this, &MoonFromEarthView::ShowMarks);
-  connect(&view, &MapView::OverlayCleared, this, [this] {
-    found_.reset();
-    foundFeature_.reset();
-    ShowMarks();
-  });
 }
 
 MoonFromEarthView::~MoonFromEarthView() {
@@ -37,17 +32,22 @@ MoonFromEarthView::~MoonFromEarthView() {
 }
 
 void MoonFromEarthView::ShowFoundFeature(const IndexedFeature& feature) {
-  found_ = SelenographicPlace{feature.latitudeDeg, feature.longitudeDeg};
   foundFeature_.emplace(feature);
   ShowMarks();
 }
 
 void MoonFromEarthView::ShowMarks() {
+  const MapMarks marks = view_.Marks();
+  // The search's mark is the last feature marked; a clear of the overlay takes it away.
+  if (marks.found.empty()) {
+    foundFeature_.reset();
+  }
   if (window_ == nullptr) {
     return;
   }
-  const MapMarks marks = view_.Marks();
-  window_->Disk().SetMarks({marks.picked, marks.pointA, marks.pointB, found_});
+  const std::optional<SelenographicPlace> found =
+      marks.found.empty() ? std::nullopt : std::optional(marks.found.back().place);
+  window_->Disk().SetMarks({marks.picked, marks.pointA, marks.pointB, found});
   window_->Actions().featureNights->setEnabled(foundFeature_.has_value());
 }
 

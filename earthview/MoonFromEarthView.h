@@ -38,7 +38,8 @@ class MoonFromEarthView : public QObject {
   // The window while open; null before and after.
   MoonFromEarthWindow* Window() const { return window_; }
   QAction& Entry() const { return *entry_; }
-  // The search's mark on the map, shown on the disk too until the overlay is cleared.
+  // The feature the search marked last, which "When to observe the marked feature…" plans for
+  // until the overlay is cleared.
   void ShowFoundFeature(const IndexedFeature& feature);
 
  signals:
@@ -60,8 +61,7 @@ class MoonFromEarthView : public QObject {
   ObserverPlaceChoice& placeChoice_;
   QAction* entry_;
   QImage map_;
-  std::optional<SelenographicPlace> found_;
-  std::optional<IndexedFeature> foundFeature_;  // the feature of that mark
+  std::optional<IndexedFeature> foundFeature_;  // the feature marked last, until a clear
   QPointer<MoonFromEarthWindow> window_;
 };
 

@@ -87,8 +87,8 @@ void TForm1::ConnectHandlers() {
   pointerTracking_ = new PointerTracking(*this, *controls_.Timer1);
   connect(controls_.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(pointerTracking_, &PointerTracking::TickWanted, this, &TForm1::Timer1Timer);
-  connect(pointerTracking_, &PointerTracking::Moved, this, &TForm1::PointerMoved);
-  connect(pointerTracking_, &PointerTracking::Left, this, &TForm1::PointerLeft);
+  connect(pointerTracking_, &PointerTracking::Moved, this, &TForm1::FollowPointerMotion);
+  connect(pointerTracking_, &PointerTracking::Left, this, &TForm1::FollowPointerLeaving);
   connect(windowSize_, &WindowSizeKeeper::LayoutWanted, this, &TForm1::FormResize);
 }
 
@@ -136,7 +136,7 @@ void TForm1::ShowMapOf(const MapHolder& holder) {
   }
   controls_.Image1->SetPartlyDecodedPicture(picture, map.decodedArea, std::move(finish));
   map_ = holder.MapSize();
-  emit view_->MapChanged();
+  emit MapChanged();
 }
 
 MapView& TForm1::View() const {
@@ -185,7 +185,7 @@ void TForm1::FormResize() {
   controls_.ScrollBar1->setGeometry(layout.horizontalScrollBar);
   controls_.ScrollBar1->setMaximum(layout.horizontalMaximum);
   controls_.ScrollBar2->setMaximum(layout.verticalMaximum);
-  emit view_->PanelResized();
+  emit PanelResized();
 }
 
 // ---- Panning ----
@@ -275,7 +275,9 @@ void TForm1::ClearOverlay() {
   if (controls_.CheckBox2->isChecked()) {
     DrawGrid();
   }
-  emit view_->OverlayCleared();
+  marks_.pickedOnOverlay = false;
+  marks_.found.clear();
+  emit MarksChanged();
 }
 
 void TForm1::ResetOverlayPicture() {

@@ -27,7 +27,6 @@ class OverlayControl;
 class PictureControl;
 class PointerTracking;
 class RingShape;
-class TForm1MapView;
 class WindowSizeKeeper;
 
 // The main window's controls, named as in its design.
@@ -158,6 +157,24 @@ class TForm1 : public QWidget {
   const MeasurementState& Measurement() const { return measurement_; }
   const PointerState& Pointer() const { return pointer_; }
 
+  // What the handlers marked over the map, as the map's view gives it (MapView::Picked, Marks).
+  const std::optional<PickedPoint>& Picked() const { return marks_.picked; }
+  MapMarks Marks() const;
+  // A feature's mark drawn on the overlay, among the marks until the overlay is cleared.
+  void MarkFound(const FoundMark& mark);
+  // Shows another map with what was drawn over it kept (MapView::ShowMapAt).
+  void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint);
+
+ signals:
+  // What features over the map follow, told where the handlers change it; the map's view tells
+  // them on as its signals of the same names.
+  void MapChanged();
+  void PanelResized();
+  void LanguageChanged(Language language);
+  void PointerMoved(QPoint panelPoint);
+  void PointerLeft();
+  void MarksChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -165,9 +182,6 @@ class TForm1 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The view shows another map with the drawings and the measured points kept.
-  friend class TForm1MapView;
-
   // Builds every control of the window design at its place, with its caption and start state.
   void CreateControls();
   void CreateControlColumn();
@@ -200,8 +214,8 @@ class TForm1 : public QWidget {
   void ChooseMap(const MapHolder& holder);
 
   // Pointer tracking (TForm1PointerReadout.cpp).
-  void PointerMoved(QPoint globalPosition);
-  void PointerLeft(QPoint lastPositionOverWindow);
+  void FollowPointerMotion(QPoint globalPosition);
+  void FollowPointerLeaving(QPoint lastPositionOverWindow);
   // The tick's work for the pointer at a place on the screen.
   void FollowPointerAt(QPoint global);
   void StorePointerPixel(QPoint client);
@@ -209,11 +223,11 @@ class TForm1 : public QWidget {
   TForm1Controls controls_;
   MapFrame map_;
   PointerState pointer_;
-  WrittenCoordinates pickedWritten_;  // what the last click wrote beside its point
+  MarksState marks_;
   MeasurementState measurement_;
   WindowSizeKeeper* windowSize_;
   PointerTracking* pointerTracking_ = nullptr;
-  TForm1MapView* view_ = nullptr;  // a child of the window, as are the features over the map
+  MapView* view_ = nullptr;  // a child of the window, as are the features over the map
 };
 
 }  // namespace kestrune

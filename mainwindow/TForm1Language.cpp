@@ -9,7 +9,6 @@
 #include "controls/Captions.h"
 #include "controls/ProgramVersion.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/TForm1MapView.h"
 
 namespace kestrune {
 
@@ -35,7 +34,7 @@ void TForm1::ApplyLanguage(Language language) {
   controls_.Button8->setText(Caption(language, "Bay / Marshes", "Zatoki / Bagna"));
   controls_.Button9->setText(Caption(language, "Valleys", "Doliny"));
   controls_.Button10->setText(Caption(language, "Lakes", "Jeziora"));
-  emit view_->LanguageChanged(language);
+  emit LanguageChanged(language);
 }
 
 bool TForm1::InterfaceIsEnglish() const {

@@ -2,12 +2,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <utility>
 
-#include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1.h"
 #include "mapview/MapContextMenu.h"
 #include "mapview/MapLabels.h"
@@ -19,51 +15,25 @@ namespace kestrune {
 TForm1MapView::TForm1MapView(TForm1& form)
     : MapView(&form), form_(form), menu_(new MapContextMenu(*form.Controls().Panel1)) {
   connect(menu_, &MapContextMenu::Opening, this, &MapView::MenuOpening);
-  // Connected first, so every feature that follows the picked point finds its place updated.
-  connect(this, &MapView::PickedPointChanged, this, &TForm1MapView::FollowPickedPoint);
-  connect(this, &MapView::OverlayCleared, this, [this] {
-    picked_.reset();
-    found_.clear();
-    emit MarksChanged();
-  });
+  connect(&form, &TForm1::MapChanged, this, &MapView::MapChanged);
+  connect(&form, &TForm1::PanelResized, this, &MapView::PanelResized);
+  connect(&form, &TForm1::LanguageChanged, this, &MapView::LanguageChanged);
+  connect(&form, &TForm1::PointerMoved, this, &MapView::PointerMoved);
+  connect(&form, &TForm1::PointerLeft, this, &MapView::PointerLeft);
+  connect(&form, &TForm1::MarksChanged, this, &MapView::MarksChanged);
   labels_ = new MapLabels(*this);
 }
 
-void TForm1MapView::FollowPickedPoint() {
-  if (PickedCoordinates()) {
-    // The click picks the pixel under the pointer at the last tick.
-    const MapFrame& frame = form_.Map();
-    const QPoint pixel = PointerMapPixel();
-    picked_ = SelenographicPlace{frame.MapYToLatitude(pixel.y()), frame.MapXToLongitude(pixel.x())};
-  } else {
-    picked_.reset();
-  }
-  emit MarksChanged();
+MapMarks TForm1MapView::Marks() const {
+  return form_.Marks();
 }
 
-MapMarks TForm1MapView::Marks() const {
-  const MeasurementState& measurement = form_.Measurement();
-  MapMarks marks{picked_, {}, std::nullopt, std::nullopt, found_};
-  if (picked_) {
-    const MapFrame& frame = form_.Map();
-    const QPoint pixel(frame.LongitudeToMapX(picked_->longitudeDeg),
-                       frame.LatitudeToMapY(picked_->latitudeDeg));
-    marks.pickedAroundPixel =
-        PickedPointExtent(Overlay().Overlay(), frame, pixel, form_.pickedWritten_)
-            .translated(-pixel);
-  }
-  if (measurement.PointAX != kHiddenRingColumnPx) {
-    marks.pointA = SelenographicPlace{measurement.PointALat, measurement.PointALon};
-  }
-  if (measurement.PointBX != kHiddenRingColumnPx) {
-    marks.pointB = SelenographicPlace{measurement.PointBLat, measurement.PointBLon};
-  }
-  return marks;
+std::optional<PickedPoint> TForm1MapView::Picked() const {
+  return form_.Picked();
 }
 
 void TForm1MapView::MarkFound(const FoundMark& mark) {
-  found_.push_back(mark);
-  labels_->Place();
+  form_.MarkFound(mark);
 }
 
 const MapFrame& TForm1MapView::Frame() const {
@@ -119,56 +89,7 @@ void TForm1MapView::CentreOn(QPoint mapPixel) {
 }
 
 void TForm1MapView::ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) {
-  const TForm1Controls& controls = form_.Controls();
-  const auto [button, holder] =
-      map == kMap1000x500    ? std::pair{controls.RadioButton1, controls.Image2}
-      : map == kMap2000x1000 ? std::pair{controls.RadioButton2, controls.Image3}
-                             : std::pair{controls.RadioButton3, controls.Image4};
-  {
-    // The button shows the map chosen, but its handler would empty the overlay and draw the grid
-    // at once: the kept drawings draw the grid at its place among them, on a fresh overlay
-    // whose memory each drawing touches only once.
-    const QSignalBlocker quiet(button);
-    button->setChecked(true);
-  }
-  form_.ShowMapOf(*holder);
-  form_.ApplyMapSize();
-  form_.ResetOverlayPicture();
-  OverlayControl& overlay = *controls.Image5;
-  overlay.Journal().DrawAgain(overlay.Overlay(), map);
-
-  MeasurementState& measurement = form_.measurement_;
-  const auto putBack = [&map](double latitudeDeg, double longitudeDeg, std::int32_t& x,
-                              std::int32_t& y) {
-    if (x != kHiddenRingColumnPx) {
-      x = map.LongitudeToMapX(longitudeDeg);
-      y = map.LatitudeToMapY(latitudeDeg);
-    }
-  };
-  putBack(measurement.PointALat, measurement.PointALon, measurement.PointAX, measurement.PointAY);
-  putBack(measurement.PointBLat, measurement.PointBLon, measurement.PointBX, measurement.PointBY);
-
-  const QPoint origin = mapPixel - panelPoint;
-  controls.ScrollBar1->setValue(origin.x());
-  controls.ScrollBar2->setValue(origin.y());
-  // The scroll bars place the rings and run the tick only when their values change.
-  form_.PlaceMarkerA();
-  form_.PlaceMarkerB();
-  form_.Timer1Timer();
-}
-
-std::optional<QString> TForm1MapView::PickedCoordinates() const {
-  const QString latitude = form_.Controls().Label2->text();
-  const QString longitude = form_.Controls().Label1->text();
-  // Only a picked point's texts end in a hemisphere letter; the start texts and emptied labels
-  // are no coordinates.
-  const auto isAngle = [](const QString& text, const char* letters) {
-    return !text.isEmpty() && QByteArray(letters).contains(text.back().toLatin1());
-  };
-  if (isAngle(latitude, "NS") && isAngle(longitude, "EW")) {
-    return latitude + QLatin1Char(' ') + longitude;
-  }
-  return std::nullopt;
+  form_.ShowMapAt(map, mapPixel, panelPoint);
 }
 
 void TForm1MapView::AddMenuAction(QAction& action) {

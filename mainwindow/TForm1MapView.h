@@ -8,8 +8,8 @@ class MapContextMenu;
 class MapLabels;
 class TForm1;
 
-// The main window as features over the map see it: each call goes to the window's controls. The
-// window emits the signals where its handlers change what features follow.
+// The main window as features over the map see it: each call goes to the window, whose handlers
+// keep the marks; the window's signals are told on as the view's.
 class TForm1MapView final : public MapView {
   Q_OBJECT
 
@@ -28,7 +28,7 @@ class TForm1MapView final : public MapView {
   QPoint PanelPointOf(QPoint mapPixel) const override;
   void CentreOn(QPoint mapPixel) override;
   void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) override;
-  std::optional<QString> PickedCoordinates() const override;
+  std::optional<PickedPoint> Picked() const override;
   MapMarks Marks() const override;
   void MarkFound(const FoundMark& mark) override;
   void AddMenuAction(QAction& action) override;
@@ -37,13 +37,9 @@ class TForm1MapView final : public MapView {
 
  private:
   QPoint ViewOrigin() const;
-  // The picked point follows the click that picks it, and goes with its labels or a clear.
-  void FollowPickedPoint();
 
   TForm1& form_;
   MapContextMenu* menu_;
-  std::optional<SelenographicPlace> picked_;
-  std::vector<FoundMark> found_;
   MapLabels* labels_;
 };
 

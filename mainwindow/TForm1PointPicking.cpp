@@ -8,7 +8,6 @@
 
 #include "mainwindow/PickedPointDrawing.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/TForm1MapView.h"
 #include "mapview/OverlayControl.h"
 
 namespace kestrune {
@@ -26,24 +25,27 @@ void TForm1::Image5Click() {
   const double longitudeDeg = map_.MapXToLongitude(x);
   const QString longitude = AngleInChosenForm(longitudeDeg, AngleKind::Longitude);
   const QString latitude = AngleInChosenForm(latitudeDeg, AngleKind::Latitude);
-  pickedWritten_ =
+  marks_.pickedWritten =
       controls_.CheckBox1->isChecked() ? WrittenCoordinates({latitude, longitude}) : std::nullopt;
   // Kept at its place over the Moon, with the texts written the first time.
   controls_.Image5->DrawKept(
-      map_, [=, written = pickedWritten_](OverlayBitmap& overlay, const MapFrame& frame) {
+      map_, [=, written = marks_.pickedWritten](OverlayBitmap& overlay, const MapFrame& frame) {
         DrawPickedPoint(overlay, frame,
                         {frame.LongitudeToMapX(longitudeDeg), frame.LatitudeToMapY(latitudeDeg)},
                         written);
       });
   controls_.Label1->setText(longitude);
   controls_.Label2->setText(latitude);
-  emit view_->PickedPointChanged();
+  marks_.picked = PickedPoint{{latitudeDeg, longitudeDeg}, latitude + QLatin1Char(' ') + longitude};
+  marks_.pickedOnOverlay = true;
+  emit MarksChanged();
 }
 
 void TForm1::EmptyPickedPointLabels() {
   controls_.Label1->clear();
   controls_.Label2->clear();
-  emit view_->PickedPointChanged();
+  marks_.picked.reset();
+  emit MarksChanged();
 }
 
 void TForm1::RadioButton4Click() {

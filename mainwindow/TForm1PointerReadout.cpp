@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "mainwindow/TForm1.h"
-#include "mainwindow/TForm1MapView.h"
 #include "mainwindow/layout/WindowLimits.h"
 #include "mapview/PointerTracking.h"
 
@@ -26,17 +25,17 @@ namespace {
 constexpr int kReadoutOffsetPx = 5;  // right of and below the pointer's hot spot
 }  // namespace
 
-void TForm1::PointerMoved(QPoint globalPosition) {
+void TForm1::FollowPointerMotion(QPoint globalPosition) {
   const QPoint client = mapFromGlobal(globalPosition);
   StorePointerPixel(client);
-  emit view_->PointerMoved(client - kPanelOrigin);
+  emit PointerMoved(client - kPanelOrigin);
 }
 
-void TForm1::PointerLeft(QPoint lastPositionOverWindow) {
+void TForm1::FollowPointerLeaving(QPoint lastPositionOverWindow) {
   if (isVisible()) {
     FollowPointerAt(lastPositionOverWindow);
   }
-  emit view_->PointerLeft();
+  emit PointerLeft();
 }
 
 void TForm1::StorePointerPixel(QPoint client) {

@@ -2,6 +2,11 @@
 
 #include <QRgb>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "mainwindow/PickedPointDrawing.h"
+#include "mapview/MapView.h"
 
 namespace kestrune {
 
@@ -36,6 +41,16 @@ struct MeasurementState {
   double PointALon = 0.0;
   double PointBLat = 0.0;
   double PointBLon = 0.0;
+};
+
+// The marks over the map that the handlers set besides A and B (MeasurementState): the picked
+// point while its coordinates are shown, what the click that picked it wrote beside it, whether
+// its cross is still on the overlay, and the features marked since start or the last clear.
+struct MarksState {
+  std::optional<PickedPoint> picked;
+  WrittenCoordinates pickedWritten;
+  bool pickedOnOverlay = false;
+  std::vector<FoundMark> found;
 };
 
 }  // namespace kestrune

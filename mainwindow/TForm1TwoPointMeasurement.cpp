@@ -5,7 +5,6 @@
 
 #include "geometry/EllipsoidDistance.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/TForm1MapView.h"
 
 namespace kestrune {
 
@@ -36,7 +35,7 @@ void TForm1::Image5DblClick() {
       EllipsoidDistance(kMoonEquatorialRadiusKm, kMoonFlattening, measurement_.PointALon,
                         measurement_.PointALat, measurement_.PointBLon, measurement_.PointBLat);
   controls_.Label10->setText(QString::fromStdString(FormatDistance(distanceKm)));
-  emit view_->MarksChanged();
+  emit MarksChanged();
 }
 
 }  // namespace kestrune

@@ -29,6 +29,14 @@ struct FoundMark {
   QRect aroundPixel;
 };
 
+// The picked point while its coordinates are shown in the control column (from the click that
+// picks it until the angle form changes): its place, and its latitude and longitude as shown
+// there, "54°0'0\" N 72°0'0\" W".
+struct PickedPoint {
+  SelenographicPlace place;
+  QString coordinates;
+};
+
 // What the user marked over the Moon, as places: the picked point while its cross is on the
 // overlay and its coordinates are shown, points A and B once set, and the features found (since
 // start or the last clear of the overlay), in the order they were marked.
@@ -86,9 +94,9 @@ class MapView : public QObject {
   // again in the order they were made, at the new scale, and the rings of A and B at their
   // places. The resolution buttons show the map chosen.
   virtual void ShowMapAt(const MapFrame& map, QPoint mapPixel, QPoint panelPoint) = 0;
-  // The picked point's latitude and longitude as the control column shows them, or nothing while
-  // no point is picked (at start, and after the angle form changes).
-  virtual std::optional<QString> PickedCoordinates() const = 0;
+  // The picked point while its coordinates are shown, or nothing (at start, and after the angle
+  // form changes).
+  virtual std::optional<PickedPoint> Picked() const = 0;
   // The picked point, points A and B and the features found, for a feature that shows them
   // elsewhere.
   virtual MapMarks Marks() const = 0;
@@ -132,12 +140,10 @@ class MapView : public QObject {
   void PointerLeft();
   // The map's context menu is about to open.
   void MenuOpening();
-  // A point was picked, or the picked point's coordinates were emptied.
-  void PickedPointChanged();
-  // The picked point, A or B changed (a click, a double click, a clear of the overlay).
+  // The marks or the picked point changed, once for each change: a click picks a point, a double
+  // click sets A or B, a feature is marked, a change of the angle form empties the picked point's
+  // coordinates, a clear of the overlay ("Clear", another map) takes every mark away.
   void MarksChanged();
-  // The overlay was cleared ("Clear", another map): every drawing and mark over the map is gone.
-  void OverlayCleared();
 
  private:
   std::vector<PlaceNote> placeNotes_;

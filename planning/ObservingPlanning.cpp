@@ -48,7 +48,7 @@ ObservingPlanning::ObservingPlanning(MapView& view, ProgramInstant& instant,
   connect(actions_.moonMonth, &QAction::triggered, this, &ObservingPlanning::OpenMoonMonth);
   ApplyLanguage();
   connect(&view, &MapView::MenuOpening, this, &ObservingPlanning::FindTarget);
-  connect(&view, &MapView::PickedPointChanged, this, &ObservingPlanning::FollowPickedPoint);
+  connect(&view, &MapView::MarksChanged, this, &ObservingPlanning::FollowPickedPoint);
   connect(&view, &MapView::LanguageChanged, this, &ObservingPlanning::ApplyLanguage);
   connect(&observer, &ObserverSettings::Changed, this, &ObservingPlanning::FollowObserver);
 }
@@ -75,11 +75,9 @@ void ObservingPlanning::SetLastFound(const IndexedFeature& feature) {
 }
 
 void ObservingPlanning::FollowPickedPoint() {
-  const std::optional<QString> coordinates = view_.PickedCoordinates();
-  const std::optional<SelenographicPlace> picked = view_.Marks().picked;
-  if (coordinates && picked) {
-    pickedPoint_.emplace(
-        Target{std::nullopt, picked->latitudeDeg, picked->longitudeDeg, *coordinates});
+  if (const std::optional<PickedPoint> picked = view_.Picked()) {
+    pickedPoint_.emplace(Target{std::nullopt, picked->place.latitudeDeg, picked->place.longitudeDeg,
+                                picked->coordinates});
   } else {
     pickedPoint_.reset();
   }

@@ -6,9 +6,12 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
+#include "mapview/MapView.h"
 #include "support/MainWindowFixture.h"
 #include "support/OverlayFixture.h"
 #include "support/WindowTestMain.h"
@@ -202,6 +205,42 @@ class PointPickingTest : public QObject {
     QCOMPARE(form->Controls().Label1->text(), QString("45.000 W"));
     QTest::mouseClick(form->Controls().RadioButton5, Qt::LeftButton);
     QCOMPARE(form->Controls().Label1->text(), QString());
+  }
+
+  // What the map's view gives of the marks follows the handlers, and each change is told once: a
+  // pick, a double click, a change of the angle form and a clear. A clear takes the picked point's
+  // cross and every mark away, while the control column still shows the picked coordinates.
+  void marksToldOncePerChange() {
+    const auto form = ShownWindow();
+    kestrune::MapView& view = form->View();
+    QSignalSpy changes(&view, &kestrune::MapView::MarksChanged);
+    const auto onceEach = [&changes](const char* what) {
+      QVERIFY2(changes.count() == 1,
+               qPrintable(QStringLiteral("%1: told %2 times").arg(what).arg(changes.count())));
+      changes.clear();
+    };
+    QVERIFY(!view.Picked().has_value());
+
+    PickAt(*form, QPoint(1500, 500));
+    onceEach("pick");
+    QCOMPARE(view.Picked()->coordinates, QString("45°0'0\" N 45°0'0\" W"));
+    QCOMPARE(view.Picked()->place.latitudeDeg, 45.0);
+    QCOMPARE(view.Picked()->place.longitudeDeg, -45.0);
+    QCOMPARE(view.Marks().picked->longitudeDeg, -45.0);
+
+    DoubleClickAt(*form, QPoint(2000, 1000));
+    onceEach("double click");
+    QCOMPARE(view.Marks().pointA->latitudeDeg, 0.0);
+    QVERIFY(!view.Marks().pointB.has_value());
+
+    form->Controls().Button2->click();
+    onceEach("clear");
+    QVERIFY(!view.Marks().picked && !view.Marks().pointA);
+    QCOMPARE(view.Picked()->coordinates, QString("45°0'0\" N 45°0'0\" W"));
+
+    QTest::mouseClick(form->Controls().RadioButton4, Qt::LeftButton);
+    onceEach("angle form");
+    QVERIFY(!view.Picked().has_value());
   }
 };
 

@@ -195,7 +195,7 @@ class PlaceLightTest : public QObject {
     PickAt(*form, QPoint(1200, 400));
     QVERIFY(LightLabel(form).isVisible());
     QTest::mouseClick(form->Controls().RadioButton4, Qt::LeftButton);
-    QVERIFY(!form->View().PickedCoordinates().has_value());
+    QVERIFY(!form->View().Picked().has_value());
     QVERIFY(!form->View().Marks().picked.has_value());
     QVERIFY(!LightLabel(form).isVisible());
 

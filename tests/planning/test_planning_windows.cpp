@@ -923,7 +923,7 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(!planning.Actions().featureNights->isEnabled());
     PickAt(*window, nothingPixel);
     QCOMPARE(openMenuAt(nothingPixel),
-             "&When to observe " + window->View().PickedCoordinates().value() + "…");
+             "&When to observe " + window->View().Picked().value().coordinates + "…");
     planning.SetLastFound(*tycho);
     QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe Tycho…"));
     QCOMPARE(openMenuAt(platoPixel), QString("&When to observe Platon…"));
