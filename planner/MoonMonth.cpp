@@ -45,20 +45,15 @@ bool OnLocalDate(std::int64_t instant, const std::tm& fields, int dayOffset) {
 
 MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSeconds, int days) {
   MoonMonth month;
-  if (days < kPlanShortestDays || days > kPlanLongestDays) {
-    month.refusal = "the number of days, " + std::to_string(days) + ", is outside " +
-                    std::to_string(kPlanShortestDays) + " to " + std::to_string(kPlanLongestDays) +
-                    ": the table covers at least a day and at most a year";
+  if (auto refusal = DaysRefusal(days)) {
+    month.refusal = *refusal;
     return month;
   }
-  const char* const outsideYears =
-      "the days reach outside the years 1900 to 2100, where the positions of the Sun and the Moon "
-      "are known well enough";
   tzset();
   const std::time_t from = static_cast<std::time_t>(fromUnixSeconds);
   std::tm first{};
   if (!IsSupportedInstant(fromUnixSeconds) || localtime_r(&from, &first) == nullptr) {
-    month.refusal = outsideYears;
+    month.refusal = OutsideSupportedYears();
     return month;
   }
   std::vector<LocalDay> localDays;
@@ -73,9 +68,9 @@ MoonMonth MoonMonthAt(const GeodeticPlace& observer, std::int64_t fromUnixSecond
       noons.push_back(LocalInstant(first, day, kNoonHour));
     }
   }
-  if (!IsSupportedInstant(localDays.front().beginUnixSeconds) ||
-      !IsSupportedInstant(localDays.back().endUnixSeconds - 1)) {
-    month.refusal = outsideYears;
+  if (auto refusal =
+          PeriodRefusal(localDays.front().beginUnixSeconds, localDays.back().endUnixSeconds)) {
+    month.refusal = *refusal;
     return month;
   }
   const std::vector<MoonDayEvents> events = MoonRiseTransitSet(observer, localDays);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "astronomy/MoonPhases.h"
 #include "astronomy/MoonRiseSet.h"
 #include "astronomy/ObserverPlace.h"
+#include "planner/PlanRefusal.h"
 
 namespace kestrune {
 
@@ -22,7 +23,7 @@ struct MoonMonthDay {
 struct MoonMonth {
   std::vector<MoonMonthDay> days;
   std::vector<LunarPhaseInstant> phases;
-  std::string refusal;  // empty when the request was accepted
+  std::optional<MoonMonthRefusal> refusal;  // nullopt when the request was accepted
 };
 
 // The local days (in the process's time zone, TZ) of the `days` dates (kPlanShortestDays to
@@ -30,8 +31,8 @@ struct MoonMonth {
 // the Moon's rise, transit and set at the observer's place and its phases. A date that the time
 // zone skipped has no day: Samoa's 2011-12-30, when it moved across the date line, never
 // happened there, so it had no moonrise, transit or moonset, and a line for it could only show
-// another day's. Refused, with the reason, for a number of days out of that range or days
-// reaching outside the supported instants (astronomy/TimeScales.h).
+// another day's. Refused for a number of days that DaysRefusal refuses or days reaching outside
+// the supported instants (PeriodRefusal, planner/ObservingWindows.h).
 //
 // Method: each day runs from the local midnight of its date to that of the next date, as mktime
 // gives them, so a day of a clock change has 23 or 25 hours (where a zone skips midnight itself,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "astronomy/LightAtPlace.h"
 #include "astronomy/StateChange.h"
 #include "astronomy/TimeScales.h"
-#include "planner/DecimalText.h"
 
 namespace kestrune {
 
@@ -17,14 +17,10 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// "the lowest Sun over the feature, 70 degrees, is outside -5 to 60 degrees: ..."
-std::optional<std::string> RangeRefusal(const std::string& name, double valueDeg, double lowestDeg,
-                                        double highestDeg, const std::string& reason) {
-  if (valueDeg >= lowestDeg && valueDeg <= highestDeg) {
-    return std::nullopt;
-  }
-  return name + ", " + ShortestDecimal(valueDeg) + " degrees, is outside " +
-         ShortestDecimal(lowestDeg) + " to " + ShortestDecimal(highestDeg) + " degrees: " + reason;
+// The year of the calendar date, in UTC, on which the instant falls.
+int UtcYear(std::int64_t unixSeconds) {
+  using namespace std::chrono;
+  return static_cast<int>(year_month_day(floor<days>(sys_seconds(seconds(unixSeconds)))).year());
 }
 
 // A threshold's margin (positive where it is met) and the rate bound of the altitude behind it.
@@ -58,33 +54,49 @@ AltitudeCurve SunOverFeatureCurve(double latitudeDeg, double longitudeDeg) {
                        SunAltitudeMaxRateDegPerHour(latitudeDeg)};
 }
 
-std::optional<std::string> ThresholdsRefusal(const ObservingThresholds& thresholds) {
-  constexpr const char* kFeatureReason =
-      "below it the feature is in the night, above it its shadows are too short to show relief";
-  if (auto refusal = RangeRefusal(
-          "the lowest Sun over the feature", thresholds.lowestSunOverFeatureDeg,
-          kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg, kFeatureReason)) {
-    return refusal;
+std::optional<ThresholdsError> ThresholdsRefusal(const ObservingThresholds& thresholds) {
+  // Each threshold with the range it may take, in the order of Threshold.
+  const ThresholdOutOfRange ranges[] = {
+      {Threshold::kLowestSunOverFeature, thresholds.lowestSunOverFeatureDeg,
+       kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg},
+      {Threshold::kHighestSunOverFeature, thresholds.highestSunOverFeatureDeg,
+       kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg},
+      {Threshold::kLowestMoonAltitude, thresholds.lowestMoonAltitudeDeg,
+       kMoonAltitudeLowestAllowedDeg, kMoonAltitudeHighestAllowedDeg},
+      {Threshold::kLeastSunDepression, thresholds.leastSunDepressionDeg,
+       kSunDepressionLowestAllowedDeg, kSunDepressionHighestAllowedDeg}};
+  for (const ThresholdOutOfRange& range : ranges) {
+    // NaN lies in no range.
+    if (!(range.valueDeg >= range.lowestAllowedDeg && range.valueDeg <= range.highestAllowedDeg)) {
+      return range;
+    }
+    // Both Suns over the feature in range, they must leave some room between them.
+    if (range.threshold == Threshold::kHighestSunOverFeature &&
+        !(thresholds.lowestSunOverFeatureDeg < thresholds.highestSunOverFeatureDeg)) {
+      return HighestSunNotAboveLowest{thresholds.lowestSunOverFeatureDeg,
+                                      thresholds.highestSunOverFeatureDeg};
+    }
   }
-  if (auto refusal = RangeRefusal(
-          "the highest Sun over the feature", thresholds.highestSunOverFeatureDeg,
-          kSunOverFeatureLowestAllowedDeg, kSunOverFeatureHighestAllowedDeg, kFeatureReason)) {
-    return refusal;
+  return std::nullopt;
+}
+
+std::optional<DaysOutOfRange> DaysRefusal(int days) {
+  if (days >= kPlanShortestDays && days <= kPlanLongestDays) {
+    return std::nullopt;
   }
-  if (!(thresholds.lowestSunOverFeatureDeg < thresholds.highestSunOverFeatureDeg)) {
-    return "the lowest Sun over the feature must be below the highest, or no instant meets both";
+  return DaysOutOfRange{days, kPlanShortestDays, kPlanLongestDays};
+}
+
+PeriodOutsideSupportedYears OutsideSupportedYears() {
+  return {UtcYear(kFirstSupportedUnixSeconds), UtcYear(kEndOfSupportedUnixSeconds - 1)};
+}
+
+std::optional<PeriodOutsideSupportedYears> PeriodRefusal(std::int64_t beginUnixSeconds,
+                                                         std::int64_t endUnixSeconds) {
+  if (IsSupportedInstant(beginUnixSeconds) && IsSupportedInstant(endUnixSeconds - 1)) {
+    return std::nullopt;
   }
-  if (auto refusal = RangeRefusal("the lowest Moon over the observer's horizon",
-                                  thresholds.lowestMoonAltitudeDeg, kMoonAltitudeLowestAllowedDeg,
-                                  kMoonAltitudeHighestAllowedDeg,
-                                  "lower, the Moon is below the horizon even with refraction; "
-                                  "higher is beyond the zenith")) {
-    return refusal;
-  }
-  return RangeRefusal("the Sun's depression below the observer's horizon",
-                      thresholds.leastSunDepressionDeg, kSunDepressionLowestAllowedDeg,
-                      kSunDepressionHighestAllowedDeg,
-                      "less, the Sun is up; beyond 18 degrees the sky is as dark as it gets");
+  return OutsideSupportedYears();
 }
 
 ObservingPlan FindObservingWindows(const ObservingAltitudes& altitudes,
@@ -92,32 +104,26 @@ ObservingPlan FindObservingWindows(const ObservingAltitudes& altitudes,
                                    std::int64_t fromUnixSeconds, int days) {
   ObservingPlan plan;
   if (auto refusal = ThresholdsRefusal(thresholds)) {
-    plan.refusal = std::move(*refusal);
+    plan.refusal = AsPlanRefusal(*refusal);
     return plan;
   }
-  if (days < kPlanShortestDays || days > kPlanLongestDays) {
-    plan.refusal = "the plan's length, " + std::to_string(days) + " days, is outside " +
-                   std::to_string(kPlanShortestDays) + " to " + std::to_string(kPlanLongestDays) +
-                   " days: a plan covers at least a day and at most a year";
+  if (auto refusal = DaysRefusal(days)) {
+    plan.refusal = *refusal;
     return plan;
   }
   const std::int64_t until = fromUnixSeconds + days * kSecondsPerDay;
-  if (!IsSupportedInstant(fromUnixSeconds) || !IsSupportedInstant(until - 1)) {
-    plan.refusal =
-        "the plan's period reaches outside the years 1900 to 2100, where the positions of the Sun "
-        "and the Moon are known well enough";
+  if (auto refusal = PeriodRefusal(fromUnixSeconds, until)) {
+    plan.refusal = *refusal;
     return plan;
   }
 
-  const std::pair<const char*, const AltitudeCurve*> curves[] = {
-      {"the Sun over the feature", &altitudes.sunOverFeature},
-      {"the Moon over the observer", &altitudes.moonAtObserver},
-      {"the Sun over the observer", &altitudes.sunAtObserver}};
-  for (const auto& [name, curve] : curves) {
+  const std::pair<PlanAltitude, const AltitudeCurve*> curves[] = {
+      {PlanAltitude::kSunOverFeature, &altitudes.sunOverFeature},
+      {PlanAltitude::kMoonAtObserver, &altitudes.moonAtObserver},
+      {PlanAltitude::kSunAtObserver, &altitudes.sunAtObserver}};
+  for (const auto& [altitude, curve] : curves) {
     if (!curve->altitudeDeg || !(curve->maxRateDegPerHour > 0.0)) {
-      plan.refusal = std::string("the altitude of ") + name +
-                     " needs a function and a positive bound on its rate, which the search's "
-                     "steps rely on";
+      plan.refusal = UnsteppableCurve{altitude};
       return plan;
     }
   }

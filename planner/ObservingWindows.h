@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
+
+#include "planner/PlanRefusal.h"
 
 namespace kestrune {
 
@@ -57,13 +58,27 @@ inline constexpr double kMoonAltitudeLowestAllowedDeg = -5.0;
 inline constexpr double kMoonAltitudeHighestAllowedDeg = 90.0;
 inline constexpr double kSunDepressionLowestAllowedDeg = 0.0;
 inline constexpr double kSunDepressionHighestAllowedDeg = 18.0;
-// A plan covers at least a day and at most a year.
+// A plan covers at least a day and at most a year, and so does a table of the Moon
+// (planner/MoonMonth.h).
 inline constexpr int kPlanShortestDays = 1;
 inline constexpr int kPlanLongestDays = 366;
 
-// Why the thresholds cannot be used, in a sentence that names the threshold, its value and the
-// range it must lie in, with the reason for the range; nullopt when they can.
-std::optional<std::string> ThresholdsRefusal(const ObservingThresholds& thresholds);
+// Why the thresholds cannot be used: the first threshold out of its range above, in the order of
+// ObservingThresholds, or the highest Sun over the feature not above the lowest (checked once both
+// are in range); nullopt when they can.
+std::optional<ThresholdsError> ThresholdsRefusal(const ObservingThresholds& thresholds);
+
+// Why a plan or a table cannot cover that many days: fewer than kPlanShortestDays or more than
+// kPlanLongestDays; nullopt when it can.
+std::optional<DaysOutOfRange> DaysRefusal(int days);
+
+// The refusal of a period that reaches outside the supported instants (astronomy/TimeScales.h),
+// with the years they cover.
+PeriodOutsideSupportedYears OutsideSupportedYears();
+// Why the period [begin, end) cannot be planned: an instant of it is not supported; nullopt when
+// every instant is.
+std::optional<PeriodOutsideSupportedYears> PeriodRefusal(std::int64_t beginUnixSeconds,
+                                                         std::int64_t endUnixSeconds);
 
 // Whether the feature's relief is lit by a rising Sun (the morning terminator is near: the Sun's
 // altitude over the feature grows through the window) or a setting one (the evening terminator).
@@ -86,16 +101,15 @@ struct ObservingWindow {
 // The windows, in time order, or why none could be looked for.
 struct ObservingPlan {
   std::vector<ObservingWindow> windows;
-  std::string refusal;  // empty when the request was accepted
+  std::optional<PlanRefusal> refusal;  // nullopt when the request was accepted
 };
 
 // The windows within [from, from + days days) in which the Sun stands between the lowest and the
 // highest altitude over the feature, the Moon at least at its lowest altitude over the observer's
 // horizon and the Sun at least its depression below it. A window open at either end of the period
-// is cut there. Refused, with ThresholdsRefusal's message or one naming the period or the curve,
-// for thresholds out of their ranges, a number of days outside kPlanShortestDays to
-// kPlanLongestDays, a period reaching outside the supported instants (astronomy/TimeScales.h), or
-// a curve without a function or a positive rate bound.
+// is cut there. Refused, in this order, for thresholds that ThresholdsRefusal refuses, a number
+// of days that DaysRefusal refuses, a period that PeriodRefusal refuses, or a curve without a
+// function or a positive rate bound (the first of them, in the order of ObservingAltitudes).
 //
 // Method: NextConditionChange (astronomy/StateChange.h) on "every threshold met". At each probed
 // instant every altitude's margin to its threshold, divided by its rate bound, says how long it

@@ -23,6 +23,7 @@
 #include "planner/CalendarFile.h"
 #include "planner/DecimalText.h"
 #include "planner/FileReplacement.h"
+#include "plannertext/PlanRefusalText.h"
 #include "planning/BackgroundRun.h"
 #include "planning/FileFailureText.h"
 #include "planning/LocalTimeText.h"
@@ -343,8 +344,9 @@ void FeatureNightsWindow::ShowMessage() {
     text.clear();
   } else if (Run().Running()) {
     text = Caption(language, "Looking for the nights…", "Szukam nocy…");
-  } else if (!plan_.refusal.empty()) {
-    text = Caption(language, "No plan: ", "Brak planu: ") + QString::fromStdString(plan_.refusal);
+  } else if (plan_.refusal) {
+    text = Caption(language, "No plan: ", "Brak planu: ") +
+           QString::fromStdString(PlanRefusalText(*plan_.refusal, language));
     refused = true;
   } else if (saveFailure_) {
     text = Caption(language, "The calendar was not saved: ", "Nie zapisano kalendarza: ") +

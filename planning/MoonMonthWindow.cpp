@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/Captions.h"
+#include "plannertext/PlanRefusalText.h"
 #include "planning/BackgroundRun.h"
 #include "planning/LocalTimeText.h"
 
@@ -100,11 +101,11 @@ void MoonMonthWindow::ShowTexts() {
   QString message;
   if (Observer() && Run().Running()) {
     message = Caption(language, "Following the Moon…", "Śledzę Księżyc…");
-  } else if (Observer() && !month_.refusal.empty()) {
-    message =
-        Caption(language, "No table: ", "Brak tabeli: ") + QString::fromStdString(month_.refusal);
+  } else if (Observer() && month_.refusal) {
+    message = Caption(language, "No table: ", "Brak tabeli: ") +
+              QString::fromStdString(MoonMonthRefusalText(*month_.refusal));
   }
-  SetMessage(message, !month_.refusal.empty());
+  SetMessage(message, month_.refusal.has_value());
 }
 
 void MoonMonthWindow::FillTable() {

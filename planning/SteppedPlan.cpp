@@ -29,7 +29,7 @@ ObservingPlan JoinStepPlans(std::span<const ObservingPlan> stepPlans) {
   ObservingPlan joined;
   std::vector<ObservingWindow> pieces;
   for (const ObservingPlan& plan : stepPlans) {
-    if (!plan.refusal.empty()) {
+    if (plan.refusal) {
       joined.refusal = plan.refusal;
       return joined;
     }

@@ -4,6 +4,7 @@
 #include "planner/DecimalText.h"
 #include "planner/FeatureNights.h"
 #include "planner/MoonMonth.h"
+#include "plannertext/PlanRefusalText.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "terminal/FeatureByName.h"
 #include "terminal/TerminalTables.h"
@@ -62,8 +63,8 @@ TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& o
   const ObservingPlan plan =
       PlanFeatureNights(found.feature->latitudeDeg, found.feature->longitudeDeg, observer,
                         ObservingThresholds{}, fromUnixSeconds, days);
-  if (!plan.refusal.empty()) {
-    return Refusal("--when: " + plan.refusal + '.');
+  if (plan.refusal) {
+    return Refusal("--when: " + PlanRefusalText(*plan.refusal, Language::English) + '.');
   }
   return {0, NightsTableText(plan.windows), {}};
 }
@@ -71,8 +72,8 @@ TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& o
 TerminalAnswer AnswerAlmanac(const GeodeticPlace& observer, std::int64_t fromUnixSeconds,
                              int days) {
   const MoonMonth month = MoonMonthAt(observer, fromUnixSeconds, days);
-  if (!month.refusal.empty()) {
-    return Refusal("--almanac: " + month.refusal + '.');
+  if (month.refusal) {
+    return Refusal("--almanac: " + MoonMonthRefusalText(*month.refusal) + '.');
   }
   return {0, AlmanacTableText(month), {}};
 }

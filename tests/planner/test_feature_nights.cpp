@@ -14,6 +14,7 @@
 #include "astronomy/MoonFromEarth.h"
 #include "astronomy/TimeScales.h"
 #include "planner/FeatureNights.h"
+#include "support/PlanRefusalDescription.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ class FeatureNightsTest : public QObject {
     const kestrune::ObservingPlan plan =
         kestrune::PlanFeatureNights(featureLatitude, featureLongitude, observer,
                                     kestrune::ObservingThresholds{}, from, kScannedDays);
-    QVERIFY2(plan.refusal.empty(), plan.refusal.c_str());
+    QVERIFY2(!plan.refusal, qPrintable(kestrune_test::Described(plan.refusal)));
 
     std::vector<Window> found;
     for (const kestrune::ObservingWindow& window : plan.windows) {
@@ -185,17 +186,20 @@ class FeatureNightsTest : public QObject {
     const kestrune::ObservingPlan badThresholds =
         kestrune::PlanFeatureNights(51.6, -9.4, observer, thresholds, 1798761600, 90);
     QVERIFY(badThresholds.windows.empty());
-    QVERIFY(badThresholds.refusal.find("18 degrees") != std::string::npos);
+    QCOMPARE(kestrune_test::Described(badThresholds.refusal),
+             kestrune_test::Described(kestrune::PlanRefusal(kestrune::ThresholdOutOfRange{
+                 kestrune::Threshold::kLeastSunDepression, 19.0, 0.0, 18.0})));
+    const kestrune::PlanRefusal outside = kestrune::PeriodOutsideSupportedYears{1900, 2100};
     const kestrune::ObservingPlan beyond2100 =
         kestrune::PlanFeatureNights(51.6, -9.4, observer, kestrune::ObservingThresholds{},
                                     kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds, 90);
     QVERIFY(beyond2100.windows.empty());
-    QVERIFY(!beyond2100.refusal.empty());
+    QCOMPARE(kestrune_test::Described(beyond2100.refusal), kestrune_test::Described(outside));
     const kestrune::ObservingPlan aDayPast2100 = kestrune::PlanFeatureNights(
         51.6, -9.4, observer, kestrune::ObservingThresholds{},
         kestrune::kEndOfSupportedUnixSeconds - kScannedDays * kDaySeconds, kScannedDays + 1);
     QVERIFY(aDayPast2100.windows.empty());
-    QVERIFY(!aDayPast2100.refusal.empty());
+    QCOMPARE(kestrune_test::Described(aDayPast2100.refusal), kestrune_test::Described(outside));
   }
 };
 

@@ -15,7 +15,14 @@
 #include "astronomy/IndependentMoon.h"
 #include "astronomy/TimeScales.h"
 #include "planner/MoonMonth.h"
+#include "support/PlanRefusalDescription.h"
 #include "support/ZoneInForce.h"
+
+using kestrune::MoonMonthRefusal;
+using kestrune_test::Described;
+using MoonMonthRefusalCell = kestrune_test::RefusalCell<MoonMonthRefusal>;
+
+Q_DECLARE_METATYPE(MoonMonthRefusalCell)
 
 namespace {
 
@@ -74,7 +81,7 @@ class MoonMonthTest : public QObject {
     const ZoneInForce zoneInForce(zone.constData());
     const kestrune::GeodeticPlace place = PlaceAt(latitude, longitude);
     const kestrune::MoonMonth month = kestrune::MoonMonthAt(place, from, days);
-    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    QVERIFY2(!month.refusal, qPrintable(Described(month.refusal)));
     QCOMPARE(month.days.size(), static_cast<std::size_t>(days));
 
     std::vector<kestrune::LocalDay> expected;
@@ -137,22 +144,32 @@ class MoonMonthTest : public QObject {
   void refusesLengthsAndPeriodsOutOfRange_data() {
     QTest::addColumn<qint64>("from");
     QTest::addColumn<int>("days");
-    QTest::newRow("no day") << qint64{1798761600} << 0;
-    QTest::newRow("more than a year") << qint64{1798761600} << 367;
+    QTest::addColumn<MoonMonthRefusalCell>("refusal");
+    const MoonMonthRefusalCell outside{kestrune::PeriodOutsideSupportedYears{1900, 2100}};
+    QTest::newRow("no day") << qint64{1798761600} << 0
+                            << MoonMonthRefusalCell{kestrune::DaysOutOfRange{0, 1, 366}};
+    QTest::newRow("more than a year")
+        << qint64{1798761600} << 367 << MoonMonthRefusalCell{kestrune::DaysOutOfRange{367, 1, 366}};
     QTest::newRow("past 2100") << qint64{kestrune::kEndOfSupportedUnixSeconds - 10 * kDaySeconds}
-                               << 30;
+                               << 30 << outside;
+    // 367 days are too many before they reach past 2100; 366 days a day later reach past it.
     QTest::newRow("a day past 2100")
-        << qint64{kestrune::kEndOfSupportedUnixSeconds - 366 * kDaySeconds} << 367;
-    QTest::newRow("beyond what the C library dates") << qint64{1'000'000'000'000'000'000} << 30;
-    QTest::newRow("before 1900") << qint64{kestrune::kFirstSupportedUnixSeconds - kDaySeconds}
-                                 << 30;
+        << qint64{kestrune::kEndOfSupportedUnixSeconds - 366 * kDaySeconds} << 367
+        << MoonMonthRefusalCell{kestrune::DaysOutOfRange{367, 1, 366}};
+    QTest::newRow("a year to a day past 2100")
+        << qint64{kestrune::kEndOfSupportedUnixSeconds - 365 * kDaySeconds} << 366 << outside;
+    QTest::newRow("beyond what the C library dates")
+        << qint64{1'000'000'000'000'000'000} << 30 << outside;
+    QTest::newRow("before 1900") << qint64{kestrune::kFirstSupportedUnixSeconds - kDaySeconds} << 30
+                                 << outside;
   }
   void refusesLengthsAndPeriodsOutOfRange() {
     QFETCH(qint64, from);
     QFETCH(int, days);
+    QFETCH(MoonMonthRefusalCell, refusal);
     const ZoneInForce zoneInForce(kUtc);
     const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), from, days);
-    QVERIFY(!month.refusal.empty());
+    QCOMPARE(Described(month.refusal), Described(refusal.value));
     QVERIFY(month.days.empty());
     QVERIFY(month.phases.empty());
   }
@@ -165,7 +182,7 @@ class MoonMonthTest : public QObject {
     const kestrune::GeodeticPlace apia = PlaceAt(-13.83, -171.76);
     constexpr std::int64_t kDecember28Noon = 1325109600;  // 2011-12-28T12:00:00-10:00
     const kestrune::MoonMonth month = kestrune::MoonMonthAt(apia, kDecember28Noon, 5);
-    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    QVERIFY2(!month.refusal, qPrintable(Described(month.refusal)));
     // Local midnights: 10:00 UTC on each day, the first two at -10:00, the others at +14:00.
     const std::int64_t midnights[] = {1325066400, 1325152800, 1325239200, 1325325600, 1325412000};
     QCOMPARE(month.days.size(), std::size(midnights) - 1);
@@ -187,7 +204,7 @@ class MoonMonthTest : public QObject {
     QFETCH(qint64, from);
     const ZoneInForce zoneInForce(kUtc);
     const kestrune::MoonMonth month = kestrune::MoonMonthAt(PlaceAt(0.0, 0.0), from, 366);
-    QVERIFY2(month.refusal.empty(), month.refusal.c_str());
+    QVERIFY2(!month.refusal, qPrintable(Described(month.refusal)));
     QCOMPARE(month.days.size(), std::size_t{366});
     QCOMPARE(month.days.back().day.endUnixSeconds, std::int64_t{from} + 366 * kDaySeconds);
     // The phases are found to the table's end: a principal phase comes every 7.4 days at most.

@@ -7,16 +7,29 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "astronomy/TimeScales.h"
 #include "planner/ObservingWindows.h"
+#include "support/PlanRefusalDescription.h"
 
 using kestrune::AltitudeCurve;
+using kestrune::DaysOutOfRange;
+using kestrune::HighestSunNotAboveLowest;
 using kestrune::ObservingThresholds;
+using kestrune::PeriodOutsideSupportedYears;
+using kestrune::PlanAltitude;
+using kestrune::PlanRefusal;
+using kestrune::Threshold;
+using kestrune::ThresholdOutOfRange;
+using kestrune::UnsteppableCurve;
+using kestrune_test::Described;
 
 Q_DECLARE_METATYPE(ObservingThresholds)
+using PlanRefusalCell = kestrune_test::RefusalCell<PlanRefusal>;
+Q_DECLARE_METATYPE(PlanRefusalCell)
 
 namespace {
 
@@ -118,7 +131,7 @@ void CompareWithScan(const kestrune::ObservingAltitudes& altitudes,
                      const ObservingThresholds& thresholds, int days, bool windowsExpected) {
   const kestrune::ObservingPlan plan =
       kestrune::FindObservingWindows(altitudes, thresholds, kStart, days);
-  QVERIFY2(plan.refusal.empty(), plan.refusal.c_str());
+  QVERIFY2(!plan.refusal, qPrintable(Described(plan.refusal)));
   std::vector<Window> found;
   for (const kestrune::ObservingWindow& window : plan.windows) {
     QVERIFY(window.startUnixSeconds < window.endUnixSeconds);
@@ -207,7 +220,7 @@ class ObservingWindowsTest : public QObject {
     const kestrune::ObservingPlan plan = kestrune::FindObservingWindows(
         {feature.Curve(), kMoonAtObserver.Curve(), kSunAtObserver.Curve()}, ObservingThresholds{},
         kStart, 90);
-    QVERIFY(plan.refusal.empty());
+    QVERIFY(!plan.refusal);
     int morning = 0;
     int evening = 0;
     for (const kestrune::ObservingWindow& window : plan.windows) {
@@ -229,54 +242,43 @@ class ObservingWindowsTest : public QObject {
     QTest::addColumn<ObservingThresholds>("thresholds");
     QTest::addColumn<int>("days");
     QTest::addColumn<qint64>("from");
-    QTest::addColumn<QString>("refusal");  // empty: accepted
+    QTest::addColumn<PlanRefusalCell>("refusal");  // nullopt: accepted
     const qint64 from = kStart;
-    QTest::newRow("usual") << ObservingThresholds{} << 90 << from << QString();
+    const PlanRefusalCell accepted;
+    QTest::newRow("usual") << ObservingThresholds{} << 90 << from << accepted;
     QTest::newRow("every threshold at its lowest")
-        << ObservingThresholds{-5.0, -4.5, -5.0, 0.0} << 1 << from << QString();
+        << ObservingThresholds{-5.0, -4.5, -5.0, 0.0} << 1 << from << accepted;
     QTest::newRow("every threshold at its highest")
-        << ObservingThresholds{59.0, 60.0, 90.0, 18.0} << 366 << from << QString();
+        << ObservingThresholds{59.0, 60.0, 90.0, 18.0} << 366 << from << accepted;
     QTest::newRow("Sun over the feature too low")
         << ObservingThresholds{-5.5, 20.0, 15.0, 6.0} << 90 << from
-        << "the lowest Sun over the feature, -5.5 degrees, is outside -5 to 60 degrees: below it "
-           "the feature is in the night, above it its shadows are too short to show relief";
+        << PlanRefusalCell{ThresholdOutOfRange{Threshold::kLowestSunOverFeature, -5.5, -5.0, 60.0}};
     QTest::newRow("Sun over the feature too high")
         << ObservingThresholds{2.0, 61.0, 15.0, 6.0} << 90 << from
-        << "the highest Sun over the feature, 61 degrees, is outside -5 to 60 degrees: below it "
-           "the feature is in the night, above it its shadows are too short to show relief";
-    QTest::newRow("lowest above highest")
-        << ObservingThresholds{20.0, 2.0, 15.0, 6.0} << 90 << from
-        << "the lowest Sun over the feature must be below the highest, or no instant meets both";
+        << PlanRefusalCell{
+               ThresholdOutOfRange{Threshold::kHighestSunOverFeature, 61.0, -5.0, 60.0}};
+    QTest::newRow("lowest above highest") << ObservingThresholds{20.0, 2.0, 15.0, 6.0} << 90 << from
+                                          << PlanRefusalCell{HighestSunNotAboveLowest{20.0, 2.0}};
     QTest::newRow("lowest equal to highest")
         << ObservingThresholds{10.0, 10.0, 15.0, 6.0} << 90 << from
-        << "the lowest Sun over the feature must be below the highest, or no instant meets both";
-    QTest::newRow("not a number")
-        << ObservingThresholds{2.0, 20.0, std::nan(""), 6.0} << 90 << from
-        << "the lowest Moon over the observer's horizon, nan degrees, is outside -5 to 90 "
-           "degrees: lower, the Moon is below the horizon even with refraction; higher is beyond "
-           "the zenith";
+        << PlanRefusalCell{HighestSunNotAboveLowest{10.0, 10.0}};
+    QTest::newRow("not a number") << ObservingThresholds{2.0, 20.0, std::nan(""), 6.0} << 90 << from
+                                  << PlanRefusalCell{ThresholdOutOfRange{
+                                         Threshold::kLowestMoonAltitude, std::nan(""), -5.0, 90.0}};
     QTest::newRow("Moon beyond the zenith")
         << ObservingThresholds{2.0, 20.0, 90.5, 6.0} << 90 << from
-        << "the lowest Moon over the observer's horizon, 90.5 degrees, is outside -5 to 90 "
-           "degrees: lower, the Moon is below the horizon even with refraction; higher is beyond "
-           "the zenith";
+        << PlanRefusalCell{ThresholdOutOfRange{Threshold::kLowestMoonAltitude, 90.5, -5.0, 90.0}};
     QTest::newRow("Sun above the horizon")
         << ObservingThresholds{2.0, 20.0, 15.0, -1.0} << 90 << from
-        << "the Sun's depression below the observer's horizon, -1 degrees, is outside 0 to 18 "
-           "degrees: less, the Sun is up; beyond 18 degrees the sky is as dark as it gets";
+        << PlanRefusalCell{ThresholdOutOfRange{Threshold::kLeastSunDepression, -1.0, 0.0, 18.0}};
     QTest::newRow("Sun deeper than astronomical twilight")
         << ObservingThresholds{2.0, 20.0, 15.0, 18.25} << 90 << from
-        << "the Sun's depression below the observer's horizon, 18.25 degrees, is outside 0 to 18 "
-           "degrees: less, the Sun is up; beyond 18 degrees the sky is as dark as it gets";
+        << PlanRefusalCell{ThresholdOutOfRange{Threshold::kLeastSunDepression, 18.25, 0.0, 18.0}};
     QTest::newRow("no days") << ObservingThresholds{} << 0 << from
-                             << "the plan's length, 0 days, is outside 1 to 366 days: a plan "
-                                "covers at least a day and at most a year";
-    QTest::newRow("more than a year") << ObservingThresholds{} << 367 << from
-                                      << "the plan's length, 367 days, is outside 1 to 366 days: "
-                                         "a plan covers at least a day and at most a year";
-    const QString outside =
-        "the plan's period reaches outside the years 1900 to 2100, where the positions of the Sun "
-        "and the Moon are known well enough";
+                             << PlanRefusalCell{DaysOutOfRange{0, 1, 366}};
+    QTest::newRow("more than a year")
+        << ObservingThresholds{} << 367 << from << PlanRefusalCell{DaysOutOfRange{367, 1, 366}};
+    const PlanRefusalCell outside{PeriodOutsideSupportedYears{1900, 2100}};
     // 2100-12-01 and 1899-12-31.
     QTest::newRow("into 2101") << ObservingThresholds{} << 90 << qint64{4131388800} << outside;
     QTest::newRow("from 1899") << ObservingThresholds{} << 2 << qint64{-2209075200} << outside;
@@ -284,19 +286,19 @@ class ObservingWindowsTest : public QObject {
     // reaches into 2101.
     const qint64 lastNinetyDays = kestrune::kEndOfSupportedUnixSeconds - 90 * kDaySeconds;
     QTest::newRow("to the end of 2100")
-        << ObservingThresholds{} << 90 << lastNinetyDays << QString();
+        << ObservingThresholds{} << 90 << lastNinetyDays << accepted;
     QTest::newRow("a day past 2100") << ObservingThresholds{} << 91 << lastNinetyDays << outside;
   }
   void refusals() {
     QFETCH(ObservingThresholds, thresholds);
     QFETCH(int, days);
     QFETCH(qint64, from);
-    QFETCH(QString, refusal);
+    QFETCH(PlanRefusalCell, refusal);
     const kestrune::ObservingPlan plan = kestrune::FindObservingWindows(
         {kMoonAtObserver.Curve(), kMoonAtObserver.Curve(), kSunAtObserver.Curve()}, thresholds,
         from, days);
-    QCOMPARE(QString::fromStdString(plan.refusal), refusal);
-    if (!refusal.isEmpty()) {
+    QCOMPARE(Described(plan.refusal), Described(refusal.value));
+    if (refusal.value) {
       QVERIFY(plan.windows.empty());
     }
   }
@@ -307,15 +309,13 @@ class ObservingWindowsTest : public QObject {
     noRate.maxRateDegPerHour = 0.0;
     const kestrune::ObservingPlan withoutRate = kestrune::FindObservingWindows(
         {kMoonAtObserver.Curve(), noRate, kSunAtObserver.Curve()}, {}, kStart, 90);
-    QCOMPARE(withoutRate.refusal,
-             std::string("the altitude of the Moon over the observer needs a function and a "
-                         "positive bound on its rate, which the search's steps rely on"));
+    QCOMPARE(Described(withoutRate.refusal),
+             Described(PlanRefusal(UnsteppableCurve{PlanAltitude::kMoonAtObserver})));
     const kestrune::ObservingPlan withoutFunction = kestrune::FindObservingWindows(
         {kMoonAtObserver.Curve(), kMoonAtObserver.Curve(), AltitudeCurve{{}, 15.0}}, {}, kStart,
         90);
-    QCOMPARE(withoutFunction.refusal,
-             std::string("the altitude of the Sun over the observer needs a function and a "
-                         "positive bound on its rate, which the search's steps rely on"));
+    QCOMPARE(Described(withoutFunction.refusal),
+             Described(PlanRefusal(UnsteppableCurve{PlanAltitude::kSunAtObserver})));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planning/SteppedPlan.h"
+#include "support/PlanRefusalDescription.h"
 
 using kestrune::ObservingPlan;
 using kestrune::ObservingWindow;
@@ -102,7 +103,7 @@ class SteppedPlanTest : public QObject {
     }
     const ObservingPlan joined = kestrune::JoinStepPlans(stepPlans);
     const ObservingPlan whole = Within(truth, kFrom, 25);
-    QVERIFY(joined.refusal.empty());
+    QVERIFY(!joined.refusal);
     QCOMPARE(joined.windows.size(), whole.windows.size());
     for (std::size_t i = 0; i < whole.windows.size(); ++i) {
       const ObservingWindow& got = joined.windows[i];
@@ -123,9 +124,10 @@ class SteppedPlanTest : public QObject {
   void aRefusedStepRefusesThePlan() {
     std::vector<ObservingPlan> stepPlans(3);
     stepPlans[0].windows.push_back(Window(kFrom, kFrom + 3600, 20.0));
-    stepPlans[2].refusal = "the plan's period reaches outside the years 1900 to 2100";
+    stepPlans[2].refusal = kestrune::PeriodOutsideSupportedYears{1900, 2100};
     const ObservingPlan joined = kestrune::JoinStepPlans(stepPlans);
-    QCOMPARE(joined.refusal, stepPlans[2].refusal);
+    QCOMPARE(kestrune_test::Described(joined.refusal),
+             kestrune_test::Described(stepPlans[2].refusal));
     QVERIFY(joined.windows.empty());
   }
 };

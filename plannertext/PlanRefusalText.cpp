@@ -1,0 +1,143 @@
+#include "plannertext/PlanRefusalText.h"
+
+#include <string>
+#include <variant>
+
+#include "planner/DecimalText.h"
+
+namespace kestrune {
+
+namespace {
+
+// The same words in English and in Polish.
+struct Words {
+  const char* english;
+  const char* polish;
+
+  const char* In(Language language) const {
+    return language == Language::English ? english : polish;
+  }
+};
+
+// The thresholds' names, in the order of Threshold.
+constexpr Words kThresholdNames[] = {
+    {"the lowest Sun over the feature", "najniższe Słońce nad obiektem"},
+    {"the highest Sun over the feature", "najwyższe Słońce nad obiektem"},
+    {"the lowest Moon over the observer's horizon", "najniższy Księżyc nad horyzontem obserwatora"},
+    {"the Sun's depression below the observer's horizon",
+     "zniżenie Słońca pod horyzontem obserwatora"}};
+
+// Why each threshold's range is what it is, in the order of Threshold: the two Suns over the
+// feature share theirs.
+constexpr Words kSunOverFeatureReason = {
+    "below it the feature is in the night, above it its shadows are too short to show relief",
+    "niżej obiekt jest w nocy, wyżej jego cienie są za krótkie, by pokazać rzeźbę"};
+constexpr Words kRangeReasons[] = {
+    kSunOverFeatureReason,
+    kSunOverFeatureReason,
+    {"lower, the Moon is below the horizon even with refraction; higher is beyond the zenith",
+     "niżej Księżyc jest pod horyzontem nawet z refrakcją, wyżej jest już za zenitem"},
+    {"less, the Sun is up; beyond 18 degrees the sky is as dark as it gets",
+     "mniej oznacza Słońce nad horyzontem, a poza 18° niebo nie robi się już ciemniejsze"}};
+
+constexpr Words kHighestNotAboveLowest = {
+    " must be below the highest, or no instant meets both",
+    " musi być poniżej najwyższego, inaczej żadna chwila nie spełnia obu warunków"};
+
+// The altitudes' names, in the order of PlanAltitude.
+constexpr const char* kAltitudeNames[] = {"the Sun over the feature", "the Moon over the observer",
+                                          "the Sun over the observer"};
+
+constexpr const char* kSupportedYearsReason =
+    ", where the positions of the Sun and the Moon are known well enough";
+
+std::string OutOfRangeText(const ThresholdOutOfRange& error, Language language) {
+  const int index = static_cast<int>(error.threshold);
+  const std::string value = ShortestDecimal(error.valueDeg);
+  const std::string lowest = ShortestDecimal(error.lowestAllowedDeg);
+  const std::string highest = ShortestDecimal(error.highestAllowedDeg);
+  const std::string reason = kRangeReasons[index].In(language);
+  if (language == Language::English) {
+    return ThresholdName(error.threshold, language) + ", " + value + " degrees, is outside " +
+           lowest + " to " + highest + " degrees: " + reason;
+  }
+  return ThresholdName(error.threshold, language) + ", " + value + "°, jest poza zakresem od " +
+         lowest + " do " + highest + "°: " + reason;
+}
+
+std::string YearsText(const PeriodOutsideSupportedYears& years) {
+  return "the years " + std::to_string(years.firstYear) + " to " + std::to_string(years.lastYear) +
+         kSupportedYearsReason;
+}
+
+// A visitor of the alternatives named in its overloads.
+template <typename... Overloads>
+struct Visitor : Overloads... {
+  using Overloads::operator()...;
+};
+
+}  // namespace
+
+std::string ThresholdName(Threshold threshold, Language language) {
+  return kThresholdNames[static_cast<int>(threshold)].In(language);
+}
+
+std::string ThresholdsErrorText(const ThresholdsError& error, Language language) {
+  return std::visit(Visitor{[language](const ThresholdOutOfRange& outOfRange) {
+                              return OutOfRangeText(outOfRange, language);
+                            },
+                            [language](const HighestSunNotAboveLowest&) {
+                              return ThresholdName(Threshold::kLowestSunOverFeature, language) +
+                                     kHighestNotAboveLowest.In(language);
+                            }},
+                    error);
+}
+
+std::string PlanRefusalText(const PlanRefusal& refusal, Language language) {
+  return std::visit(
+      Visitor{[language](const ThresholdOutOfRange& error) {
+                return ThresholdsErrorText(error, language);
+              },
+              [language](const HighestSunNotAboveLowest& error) {
+                return ThresholdsErrorText(error, language);
+              },
+              [](const DaysOutOfRange& days) {
+                return "the plan's length, " + std::to_string(days.days) + " days, is outside " +
+                       std::to_string(days.shortestDays) + " to " +
+                       std::to_string(days.longestDays) +
+                       " days: a plan covers at least a day and at most a year";
+              },
+              [](const PeriodOutsideSupportedYears& years) {
+                return "the plan's period reaches outside " + YearsText(years);
+              },
+              [](const UnsteppableCurve& curve) {
+                return std::string("the altitude of ") +
+                       kAltitudeNames[static_cast<int>(curve.altitude)] +
+                       " needs a function and a positive bound on its rate, which the search's "
+                       "steps rely on";
+              }},
+      refusal);
+}
+
+std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal) {
+  return std::visit(Visitor{[](const DaysOutOfRange& days) {
+                              return "the number of days, " + std::to_string(days.days) +
+                                     ", is outside " + std::to_string(days.shortestDays) + " to " +
+                                     std::to_string(days.longestDays) +
+                                     ": the table covers at least a day and at most a year";
+                            },
+                            [](const PeriodOutsideSupportedYears& years) {
+                              return "the days reach outside " + YearsText(years);
+                            }},
+                    refusal);
+}
+
+std::string AtSentenceStart(std::string clause) {
+  // Not std::toupper, which follows the locale that the toolkit sets from the environment.
+  if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z') {
+    clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
+  }
+  return clause;
+}
+
+}  // namespace kestrune

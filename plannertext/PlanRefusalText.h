@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "catalog/Language.h"
+#include "planner/PlanRefusal.h"
+
+namespace kestrune {
+
+// The planner's refusals (planner/PlanRefusal.h) in words, for the planning windows and the
+// terminal: UTF-8, numbers written as the planner writes them (planner/DecimalText.h: "61",
+// "-0.5", "nan"), each a clause without its full stop that opens in lower case, for a heading
+// ("No plan: ", "--when: ") to lead or AtSentenceStart to make a sentence of.
+
+// A threshold's name: "the lowest Sun over the feature", "najniższe Słońce nad obiektem".
+std::string ThresholdName(Threshold threshold, Language language);
+
+// Why the thresholds cannot be used: the threshold, its value, the range it must lie in and the
+// reason for the range, "the lowest Sun over the feature, 61 degrees, is outside -5 to 60
+// degrees: below it the feature is in the night, ...", "najniższe Słońce nad obiektem, 61°, jest
+// poza zakresem od -5 do 60°: niżej obiekt jest w nocy, ..."; or that the highest Sun over the
+// feature must lie above the lowest.
+std::string ThresholdsErrorText(const ThresholdsError& error, Language language);
+
+// Why a plan of observing windows is refused: its thresholds as ThresholdsErrorText words them,
+// or its length, its period or a curve, "the plan's length, 0 days, is outside 1 to 366 days: a
+// plan covers at least a day and at most a year". These last have words in English only, which
+// the Polish interface shows as well.
+std::string PlanRefusalText(const PlanRefusal& refusal, Language language);
+
+// Why a table of the Moon over local days is refused, in English, which the Polish interface
+// shows as well: "the number of days, 0, is outside 1 to 366: the table covers at least a day
+// and at most a year", "the days reach outside the years 1900 to 2100, ...".
+std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal);
+
+// The clause as a sentence's beginning: its first letter a capital, "The lowest Sun over the
+// feature", "Zniżenie Słońca". Every clause above opens with a letter of ASCII; any other first
+// character is kept.
+std::string AtSentenceStart(std::string clause);
+
+}  // namespace kestrune
