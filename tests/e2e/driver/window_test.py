@@ -46,6 +46,10 @@ class KestruneWindowTest(unittest.TestCase):
         self.dialog = open_main_window(self.session, BINARY, self.dismiss_dialog, self.scale)
         self.session.move_pointer_to_client_origin_of_screen()
         self.wait_for_panel(self.maps[4000], START_VIEW, MAXIMIZED_PANEL)
+        # The window manager gives the maximized size before it tells the state: a click sent in
+        # between would reach a window that does not yet know it is maximized.
+        wait_until(lambda: "MAXIMIZED_VERT" in self.session.window_states(),
+                   "the window manager to tell the maximized state")
 
     def tearDown(self):
         self.session.stop_program()
