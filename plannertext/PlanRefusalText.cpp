@@ -44,12 +44,30 @@ constexpr Words kHighestNotAboveLowest = {
     " must be below the highest, or no instant meets both",
     " musi być poniżej najwyższego, inaczej żadna chwila nie spełnia obu warunków"};
 
-// The altitudes' names, in the order of PlanAltitude.
-constexpr const char* kAltitudeNames[] = {"the Sun over the feature", "the Moon over the observer",
-                                          "the Sun over the observer"};
+// The altitudes, in the order of PlanAltitude, as "the altitude of ..." names them.
+constexpr Words kAltitudeNames[] = {{"the Sun over the feature", "Słońca nad obiektem"},
+                                    {"the Moon over the observer", "Księżyca nad obserwatorem"},
+                                    {"the Sun over the observer", "Słońca nad obserwatorem"}};
 
-constexpr const char* kSupportedYearsReason =
-    ", where the positions of the Sun and the Moon are known well enough";
+constexpr Words kSupportedYearsReason = {
+    ", where the positions of the Sun and the Moon are known well enough",
+    ", dla których położenia Słońca i Księżyca są znane dość dokładnie"};
+
+// Why a number of days is refused: the length named, the days, the range and the reason, the
+// same for a plan and a table of days.
+struct DaysWords {
+  Words length;  // what the number of days is
+  Words unit;    // after the number and the range, or nothing
+  Words reason;
+};
+constexpr DaysWords kPlanDays = {{"the plan's length", "długość planu"},
+                                 {" days", " dni"},
+                                 {"a plan covers at least a day and at most a year",
+                                  "plan obejmuje co najmniej dzień i najwyżej rok"}};
+constexpr DaysWords kTableDays = {{"the number of days", "liczba dni"},
+                                  {"", ""},
+                                  {"the table covers at least a day and at most a year",
+                                   "tabela obejmuje co najmniej dzień i najwyżej rok"}};
 
 std::string OutOfRangeText(const ThresholdOutOfRange& error, Language language) {
   const int index = static_cast<int>(error.threshold);
@@ -65,9 +83,21 @@ std::string OutOfRangeText(const ThresholdOutOfRange& error, Language language) 
          lowest + " do " + highest + "°: " + reason;
 }
 
-std::string YearsText(const PeriodOutsideSupportedYears& years) {
-  return "the years " + std::to_string(years.firstYear) + " to " + std::to_string(years.lastYear) +
-         kSupportedYearsReason;
+std::string YearsText(const PeriodOutsideSupportedYears& years, Language language) {
+  const std::string first = std::to_string(years.firstYear);
+  const std::string last = std::to_string(years.lastYear);
+  return (language == Language::English ? "the years " + first + " to " + last
+                                        : "lata od " + first + " do " + last) +
+         kSupportedYearsReason.In(language);
+}
+
+std::string DaysText(const DaysWords& words, const DaysOutOfRange& days, Language language) {
+  const bool english = language == Language::English;
+  return std::string(words.length.In(language)) + ", " + std::to_string(days.days) +
+         words.unit.In(language) + (english ? ", is outside " : ", jest poza zakresem od ") +
+         std::to_string(days.shortestDays) + (english ? " to " : " do ") +
+         std::to_string(days.longestDays) + words.unit.In(language) + ": " +
+         words.reason.In(language);
 }
 
 // A visitor of the alternatives named in its overloads.
@@ -94,40 +124,39 @@ std::string ThresholdsErrorText(const ThresholdsError& error, Language language)
 }
 
 std::string PlanRefusalText(const PlanRefusal& refusal, Language language) {
+  const bool english = language == Language::English;
   return std::visit(
-      Visitor{[language](const ThresholdOutOfRange& error) {
-                return ThresholdsErrorText(error, language);
-              },
-              [language](const HighestSunNotAboveLowest& error) {
-                return ThresholdsErrorText(error, language);
-              },
-              [](const DaysOutOfRange& days) {
-                return "the plan's length, " + std::to_string(days.days) + " days, is outside " +
-                       std::to_string(days.shortestDays) + " to " +
-                       std::to_string(days.longestDays) +
-                       " days: a plan covers at least a day and at most a year";
-              },
-              [](const PeriodOutsideSupportedYears& years) {
-                return "the plan's period reaches outside " + YearsText(years);
-              },
-              [](const UnsteppableCurve& curve) {
-                return std::string("the altitude of ") +
-                       kAltitudeNames[static_cast<int>(curve.altitude)] +
-                       " needs a function and a positive bound on its rate, which the search's "
-                       "steps rely on";
-              }},
+      Visitor{
+          [language](const ThresholdOutOfRange& error) {
+            return ThresholdsErrorText(error, language);
+          },
+          [language](const HighestSunNotAboveLowest& error) {
+            return ThresholdsErrorText(error, language);
+          },
+          [language](const DaysOutOfRange& days) { return DaysText(kPlanDays, days, language); },
+          [language, english](const PeriodOutsideSupportedYears& years) {
+            return (english ? "the plan's period reaches outside " : "okres planu wykracza poza ") +
+                   YearsText(years, language);
+          },
+          [language, english](const UnsteppableCurve& curve) {
+            return (english ? std::string("the altitude of ") : std::string("wysokość ")) +
+                   kAltitudeNames[static_cast<int>(curve.altitude)].In(language) +
+                   (english ? " needs a function and a positive bound on its rate, which the "
+                              "search's steps rely on"
+                            : " wymaga funkcji i dodatniego ograniczenia tempa zmian, na "
+                              "którym opierają się kroki wyszukiwania");
+          }},
       refusal);
 }
 
-std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal) {
-  return std::visit(Visitor{[](const DaysOutOfRange& days) {
-                              return "the number of days, " + std::to_string(days.days) +
-                                     ", is outside " + std::to_string(days.shortestDays) + " to " +
-                                     std::to_string(days.longestDays) +
-                                     ": the table covers at least a day and at most a year";
+std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal, Language language) {
+  return std::visit(Visitor{[language](const DaysOutOfRange& days) {
+                              return DaysText(kTableDays, days, language);
                             },
-                            [](const PeriodOutsideSupportedYears& years) {
-                              return "the days reach outside " + YearsText(years);
+                            [language](const PeriodOutsideSupportedYears& years) {
+                              return (language == Language::English ? "the days reach outside "
+                                                                    : "dni wykraczają poza ") +
+                                     YearsText(years, language);
                             }},
                     refusal);
 }

@@ -24,14 +24,14 @@ std::string ThresholdsErrorText(const ThresholdsError& error, Language language)
 
 // Why a plan of observing windows is refused: its thresholds as ThresholdsErrorText words them,
 // or its length, its period or a curve, "the plan's length, 0 days, is outside 1 to 366 days: a
-// plan covers at least a day and at most a year". These last have words in English only, which
-// the Polish interface shows as well.
+// plan covers at least a day and at most a year", "długość planu, 0 dni, jest poza zakresem od 1
+// do 366 dni: plan obejmuje co najmniej dzień i najwyżej rok".
 std::string PlanRefusalText(const PlanRefusal& refusal, Language language);
 
-// Why a table of the Moon over local days is refused, in English, which the Polish interface
-// shows as well: "the number of days, 0, is outside 1 to 366: the table covers at least a day
-// and at most a year", "the days reach outside the years 1900 to 2100, ...".
-std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal);
+// Why a table of the Moon over local days is refused: "the number of days, 0, is outside 1 to
+// 366: the table covers at least a day and at most a year", "the days reach outside the years
+// 1900 to 2100, ...", "dni wykraczają poza lata od 1900 do 2100, ...".
+std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal, Language language);
 
 // The clause as a sentence's beginning: its first letter a capital, "The lowest Sun over the
 // feature", "Zniżenie Słońca". Every clause above opens with a letter of ASCII; any other first

@@ -103,7 +103,7 @@ void MoonMonthWindow::ShowTexts() {
     message = Caption(language, "Following the Moon…", "Śledzę Księżyc…");
   } else if (Observer() && month_.refusal) {
     message = Caption(language, "No table: ", "Brak tabeli: ") +
-              QString::fromStdString(MoonMonthRefusalText(*month_.refusal));
+              QString::fromStdString(MoonMonthRefusalText(*month_.refusal, language));
   }
   SetMessage(message, month_.refusal.has_value());
 }

@@ -73,7 +73,7 @@ TerminalAnswer AnswerAlmanac(const GeodeticPlace& observer, std::int64_t fromUni
                              int days) {
   const MoonMonth month = MoonMonthAt(observer, fromUnixSeconds, days);
   if (month.refusal) {
-    return Refusal("--almanac: " + MoonMonthRefusalText(*month.refusal) + '.');
+    return Refusal("--almanac: " + MoonMonthRefusalText(*month.refusal, Language::English) + '.');
   }
   return {0, AlmanacTableText(month), {}};
 }

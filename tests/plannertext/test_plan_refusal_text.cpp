@@ -44,8 +44,13 @@ const char* const kDepressionReasonPolish =
     ": mniej oznacza Słońce nad horyzontem, a poza 18° niebo nie robi się już ciemniejsze";
 const char* const kYearsReason =
     " the years 1900 to 2100, where the positions of the Sun and the Moon are known well enough";
+const char* const kYearsReasonPolish =
+    " lata od 1900 do 2100, dla których położenia Słońca i Księżyca są znane dość dokładnie";
 const char* const kCurveReason =
     " needs a function and a positive bound on its rate, which the search's steps rely on";
+const char* const kCurveReasonPolish =
+    " wymaga funkcji i dodatniego ograniczenia tempa zmian, na którym opierają się kroki "
+    "wyszukiwania";
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -144,56 +149,84 @@ class PlanRefusalTextTest : public QObject {
     QCOMPARE(clause, sentence.left(1).toLower() + sentence.mid(1));
   }
 
-  // As the terminal and the planning window word a refused plan after "--when: " and "No plan: ".
-  // The plan's length, its period and its curves have English words only.
+  // As the terminal and the planning window word a refused plan after "--when: " and "No plan: ",
+  // or "Brak planu: ": its length, its period and its curves.
   void planRefusals_data() {
     QTest::addColumn<PlanRefusalCell>("refusal");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("clause");
-    QTest::newRow("no days") << PlanRefusalCell{DaysOutOfRange{0, 1, 366}}
+    QTest::newRow("no days") << PlanRefusalCell{DaysOutOfRange{0, 1, 366}} << Language::English
                              << "the plan's length, 0 days, is outside 1 to 366 days: a plan "
                                 "covers at least a day and at most a year";
-    QTest::newRow("more than a year") << PlanRefusalCell{DaysOutOfRange{367, 1, 366}}
-                                      << "the plan's length, 367 days, is outside 1 to 366 days: "
-                                         "a plan covers at least a day and at most a year";
+    QTest::newRow("no days, Polish")
+        << PlanRefusalCell{DaysOutOfRange{0, 1, 366}} << Language::Polish
+        << "długość planu, 0 dni, jest poza zakresem od 1 do 366 dni: plan obejmuje co najmniej "
+           "dzień i najwyżej rok";
+    QTest::newRow("more than a year")
+        << PlanRefusalCell{DaysOutOfRange{367, 1, 366}} << Language::English
+        << "the plan's length, 367 days, is outside 1 to 366 days: a plan covers at least a day "
+           "and at most a year";
     QTest::newRow("outside the years")
-        << PlanRefusalCell{PeriodOutsideSupportedYears{1900, 2100}}
+        << PlanRefusalCell{PeriodOutsideSupportedYears{1900, 2100}} << Language::English
         << QString("the plan's period reaches outside") + kYearsReason;
+    QTest::newRow("outside the years, Polish")
+        << PlanRefusalCell{PeriodOutsideSupportedYears{1900, 2100}} << Language::Polish
+        << QString("okres planu wykracza poza") + kYearsReasonPolish;
     QTest::newRow("Sun over the feature")
-        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunOverFeature}}
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunOverFeature}} << Language::English
         << QString("the altitude of the Sun over the feature") + kCurveReason;
+    QTest::newRow("Sun over the feature, Polish")
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunOverFeature}} << Language::Polish
+        << QString("wysokość Słońca nad obiektem") + kCurveReasonPolish;
     QTest::newRow("Moon over the observer")
-        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kMoonAtObserver}}
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kMoonAtObserver}} << Language::English
         << QString("the altitude of the Moon over the observer") + kCurveReason;
+    QTest::newRow("Moon over the observer, Polish")
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kMoonAtObserver}} << Language::Polish
+        << QString("wysokość Księżyca nad obserwatorem") + kCurveReasonPolish;
     QTest::newRow("Sun over the observer")
-        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunAtObserver}}
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunAtObserver}} << Language::English
         << QString("the altitude of the Sun over the observer") + kCurveReason;
+    QTest::newRow("Sun over the observer, Polish")
+        << PlanRefusalCell{UnsteppableCurve{PlanAltitude::kSunAtObserver}} << Language::Polish
+        << QString("wysokość Słońca nad obserwatorem") + kCurveReasonPolish;
   }
   void planRefusals() {
     QFETCH(PlanRefusalCell, refusal);
+    QFETCH(Language, language);
     QFETCH(QString, clause);
-    QCOMPARE(Text(kestrune::PlanRefusalText(*refusal.value, Language::English)), clause);
-    QCOMPARE(Text(kestrune::PlanRefusalText(*refusal.value, Language::Polish)), clause);
+    QCOMPARE(Text(kestrune::PlanRefusalText(*refusal.value, language)), clause);
   }
 
   // As the terminal and the planning window word a refused table after "--almanac: " and
-  // "No table: ", in English for both languages.
+  // "No table: ", or "Brak tabeli: ".
   void moonMonthRefusals_data() {
     QTest::addColumn<MoonMonthRefusalCell>("refusal");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("clause");
-    QTest::newRow("no days") << MoonMonthRefusalCell{DaysOutOfRange{0, 1, 366}}
+    QTest::newRow("no days") << MoonMonthRefusalCell{DaysOutOfRange{0, 1, 366}} << Language::English
                              << "the number of days, 0, is outside 1 to 366: the table covers at "
                                 "least a day and at most a year";
-    QTest::newRow("more than a year") << MoonMonthRefusalCell{DaysOutOfRange{367, 1, 366}}
-                                      << "the number of days, 367, is outside 1 to 366: the table "
-                                         "covers at least a day and at most a year";
+    QTest::newRow("no days, Polish")
+        << MoonMonthRefusalCell{DaysOutOfRange{0, 1, 366}} << Language::Polish
+        << "liczba dni, 0, jest poza zakresem od 1 do 366: tabela obejmuje co najmniej dzień i "
+           "najwyżej rok";
+    QTest::newRow("more than a year")
+        << MoonMonthRefusalCell{DaysOutOfRange{367, 1, 366}} << Language::English
+        << "the number of days, 367, is outside 1 to 366: the table covers at least a day and at "
+           "most a year";
     QTest::newRow("outside the years")
-        << MoonMonthRefusalCell{PeriodOutsideSupportedYears{1900, 2100}}
+        << MoonMonthRefusalCell{PeriodOutsideSupportedYears{1900, 2100}} << Language::English
         << QString("the days reach outside") + kYearsReason;
+    QTest::newRow("outside the years, Polish")
+        << MoonMonthRefusalCell{PeriodOutsideSupportedYears{1900, 2100}} << Language::Polish
+        << QString("dni wykraczają poza") + kYearsReasonPolish;
   }
   void moonMonthRefusals() {
     QFETCH(MoonMonthRefusalCell, refusal);
+    QFETCH(Language, language);
     QFETCH(QString, clause);
-    QCOMPARE(Text(kestrune::MoonMonthRefusalText(*refusal.value)), clause);
+    QCOMPARE(Text(kestrune::MoonMonthRefusalText(*refusal.value, language)), clause);
   }
 
   // The names that open the refusal of a threshold's text that is not a number
