@@ -12,21 +12,15 @@
 namespace kestrune {
 
 ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
-  switch (request.sunlight) {
-    case CommandLineRequest::Sunlight::Now:
-      features_.LightMapNow();
-      break;
-    case CommandLineRequest::Sunlight::AtInstant:
-      features_.LightMapAt(request.sunlightUnixSecondsUtc);
-      break;
-    case CommandLineRequest::Sunlight::Off:
-      break;
+  if (request.sunlight && request.instantUnixSecondsUtc) {
+    features_.LightMapAt(*request.instantUnixSecondsUtc);
+  } else if (request.sunlight) {
+    features_.LightMapNow();
+  } else if (request.instantUnixSecondsUtc) {
+    features_.Instant().Fix(*request.instantUnixSecondsUtc);
   }
   if (request.observer) {
     features_.Observer().UseForThisRun(ObserverPlace(*request.observer));
-  }
-  if (request.fromEarthUnixSecondsUtc) {
-    features_.Instant().Fix(*request.fromEarthUnixSecondsUtc);
   }
   openFromEarth_ = request.fromEarth;
   new WindowBufferPrefault(main_);  // the window owns it
