@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
 #include "mapview/MapView.h"
@@ -14,16 +13,6 @@
 #include "resources/EmbeddedFeatureIndex.h"
 
 namespace kestrune {
-
-namespace {
-
-// Built on first use, once per run.
-const FeatureLocator& Locator() {
-  static const FeatureLocator locator(EmbeddedFeatureIndex());
-  return locator;
-}
-
-}  // namespace
 
 ObservingPlanning::ObservingPlanning(MapView& view, FeatureNightsPlanner planNights,
                                      MoonMonthPlanner planMonth)
@@ -85,8 +74,8 @@ void ObservingPlanning::FindTarget() {
   const MapFrame& map = view_.Frame();
   const QPoint pixel = view_.PointerMapPixel();
   menuTarget_.reset();
-  if (const IndexedFeature* under =
-          Locator().FeatureAt(map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()))) {
+  if (const IndexedFeature* under = EmbeddedFeatureLocator().FeatureAt(
+          map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()))) {
     menuTarget_.emplace(Target{*under, under->latitudeDeg, under->longitudeDeg, QString()});
   } else if (lastFound_) {
     menuTarget_.emplace(
