@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureSearch.h"
 #include "resources/EmbeddedFeatureIndex.h"
 
@@ -22,11 +21,6 @@ using kestrune::Language;
 const kestrune::FeatureSearchIndex& SearchIndex() {
   static const kestrune::FeatureSearchIndex index(kestrune::EmbeddedFeatureIndex());
   return index;
-}
-
-const kestrune::FeatureLocator& Locator() {
-  static const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
-  return locator;
 }
 
 // One keystroke: a search for the text typed so far.
@@ -92,7 +86,7 @@ std::vector<std::pair<double, double>> RandomPlaces(double maxLatitudeDeg, doubl
 }
 
 void Identify(benchmark::State& state, double maxLatitudeDeg, double maxLongitudeDeg) {
-  const kestrune::FeatureLocator& locator = Locator();
+  const kestrune::FeatureLocator& locator = kestrune::EmbeddedFeatureLocator();
   const auto places = RandomPlaces(maxLatitudeDeg, maxLongitudeDeg);
   std::size_t next = 0;
   std::size_t named = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 namespace kestrune {
 
@@ -9,7 +9,7 @@ namespace kestrune {
 // window design (the same look on every desktop), and the embedded font for every control. Ends
 // the program with a message when the embedded font cannot be loaded. Returns the settings file
 // that could not be read safely, the run's settings then being kept away from it
-// (KeepSettingsAwayFromUnreadableFiles, controls/SettingsFile.h), for the caller to tell the user.
+// (KeepSettingsAwayFromUnreadableFiles, settings/SettingsFile.h), for the caller to tell the user.
 SettingsFileCheck SetUpApplication();
 
 // The icon of every window of the program, from the embedded pictures at the usual sizes. The

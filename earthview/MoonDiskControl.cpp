@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "fromearth/MoonDiskPicture.h"
 #include "resources/EmbeddedFeatureIndex.h"
@@ -59,8 +58,7 @@ bool IsSea(FeatureKind kind) {
 }  // namespace
 
 const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place) {
-  static const FeatureLocator locator(EmbeddedFeatureIndex());
-  return locator.FeatureAt(place.latitudeDeg, place.longitudeDeg);
+  return EmbeddedFeatureLocator().FeatureAt(place.latitudeDeg, place.longitudeDeg);
 }
 
 MoonDiskControl::MoonDiskControl(const QImage& map, QWidget* parent)

@@ -4,13 +4,13 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "controls/Captions.h"
 #include "controls/ContextMenu.h"
 #include "controls/WindowPlacement.h"
 #include "earthview/FromEarthCaption.h"
+#include "earthview/FromEarthSettings.h"
 #include "geometry/AngleText.h"
 #include "instant/ProgramInstant.h"
 #include "observer/ObserverPlaceChoice.h"
@@ -21,24 +21,6 @@ namespace kestrune {
 namespace {
 
 const QSize kFirstSizePx(640, 720);
-// The window's size and place (controls/WindowPlacement.h, PlaceToRemember), and whether it is
-// maximized.
-const char* const kGeometryKey = "fromEarth/geometry";
-const char* const kMaximizedKey = "fromEarth/maximized";
-const char* const kZenithUpKey = "fromEarth/zenithUp";
-const char* const kTurnedKey = "fromEarth/turned";
-const char* const kMirroredKey = "fromEarth/mirrored";
-const char* const kGridKey = "fromEarth/grid";
-const char* const kNamesKey = "fromEarth/names";
-
-// A remembered choice: true only for a value written as true (a damaged one is false).
-bool RememberedChoice(const QSettings& settings, const char* key) {
-  return settings.value(key).toString() == QStringLiteral("true");
-}
-
-QString ChoiceText(bool choice) {
-  return choice ? QStringLiteral("true") : QStringLiteral("false");
-}
 
 QAction* NewAction(QWidget* window, QKeySequence key, bool checkable) {
   auto* action = new QAction(window);
@@ -103,13 +85,12 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
   // loop with the menu on its stack, inside which a close from outside would delete this window
   // and that menu.
   (new ContextMenu(*this))->addActions(actions());
-  const QSettings settings;
-  // A value that is no rectangle (a damaged one) gives no rectangle.
-  if (!PutAt(*this, settings.value(kGeometryKey).toRect())) {
+  const FromEarthPlace remembered = RememberedFromEarthPlace();
+  if (!remembered.normalGeometry || !PutAt(*this, *remembered.normalGeometry)) {
     resize(kFirstSizePx);
   }
   BoundToScreen(*this);
-  if (RememberedChoice(settings, kMaximizedKey)) {
+  if (remembered.maximized) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   connect(disk_, &MoonDiskControl::PointerPlaceChanged, this,
@@ -123,18 +104,17 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
 }
 
 void MoonFromEarthWindow::CreateActions() {
-  const QSettings settings;
+  const FromEarthChoices remembered = RememberedFromEarthChoices();
   actions_.celestialNorthUp = NewAction(this, QKeySequence(Qt::Key_C), true);
   actions_.zenithUp = NewAction(this, QKeySequence(Qt::Key_Z), true);
   auto* up = new QActionGroup(this);
   up->addAction(actions_.celestialNorthUp);
   up->addAction(actions_.zenithUp);
-  (RememberedChoice(settings, kZenithUpKey) ? actions_.zenithUp : actions_.celestialNorthUp)
-      ->setChecked(true);
+  (remembered.zenithUp ? actions_.zenithUp : actions_.celestialNorthUp)->setChecked(true);
   actions_.turned = NewAction(this, QKeySequence(Qt::Key_T), true);
-  actions_.turned->setChecked(RememberedChoice(settings, kTurnedKey));
+  actions_.turned->setChecked(remembered.turned);
   actions_.mirrored = NewAction(this, QKeySequence(Qt::Key_M), true);
-  actions_.mirrored->setChecked(RememberedChoice(settings, kMirroredKey));
+  actions_.mirrored->setChecked(remembered.mirrored);
   for (QAction* orientation :
        {actions_.celestialNorthUp, actions_.zenithUp, actions_.turned, actions_.mirrored}) {
     connect(orientation, &QAction::triggered, this, [this] {
@@ -144,9 +124,9 @@ void MoonFromEarthWindow::CreateActions() {
   }
   AddSeparator(this);
   actions_.grid = NewAction(this, QKeySequence(Qt::Key_G), true);
-  actions_.grid->setChecked(RememberedChoice(settings, kGridKey));
+  actions_.grid->setChecked(remembered.grid);
   actions_.names = NewAction(this, QKeySequence(Qt::Key_N), true);
-  actions_.names->setChecked(RememberedChoice(settings, kNamesKey));
+  actions_.names->setChecked(remembered.names);
   for (QAction* drawing : {actions_.grid, actions_.names}) {
     connect(drawing, &QAction::triggered, this, [this] {
       RememberChoices();
@@ -245,18 +225,13 @@ void MoonFromEarthWindow::ShowPointerPlace(const std::optional<SelenographicPlac
 }
 
 void MoonFromEarthWindow::RememberChoices() const {
-  QSettings settings;
-  settings.setValue(kZenithUpKey, ChoiceText(actions_.zenithUp->isChecked()));
-  settings.setValue(kTurnedKey, ChoiceText(actions_.turned->isChecked()));
-  settings.setValue(kMirroredKey, ChoiceText(actions_.mirrored->isChecked()));
-  settings.setValue(kGridKey, ChoiceText(actions_.grid->isChecked()));
-  settings.setValue(kNamesKey, ChoiceText(actions_.names->isChecked()));
+  RememberFromEarthChoices({actions_.zenithUp->isChecked(), actions_.turned->isChecked(),
+                            actions_.mirrored->isChecked(), actions_.grid->isChecked(),
+                            actions_.names->isChecked()});
 }
 
 void MoonFromEarthWindow::closeEvent(QCloseEvent* event) {
-  QSettings settings;
-  settings.setValue(kGeometryKey, PlaceToRemember(*this));
-  settings.setValue(kMaximizedKey, ChoiceText(isMaximized()));
+  RememberFromEarthPlace({PlaceToRemember(*this), isMaximized()});
   QWidget::closeEvent(event);
 }
 

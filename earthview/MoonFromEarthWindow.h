@@ -39,12 +39,12 @@ struct FromEarthActions {
 // "Moon from Earth": the disk (earthview/MoonDiskControl.h) at the program's instant from the
 // observer's place, the pointer's place under it and a label that screen readers read. The
 // orientation (celestial north or the zenith up, turned, mirrored), the grid, the names and the
-// window's size and place are remembered in QSettings; a damaged value is taken as the default,
-// and the window stays within the available area of its screen whatever size and place were
-// remembered. The Moon's picture is drawn again only when the instant, the place, the orientation
-// or the size changes, once for however many changes came since it was last drawn; while the
-// instant follows the clock that is once a minute. The context menu holds the window's entries
-// and runs no event loop of its own, so that the window may be closed while it is open.
+// window's size and place are remembered (earthview/FromEarthSettings.h); a damaged value is taken
+// as the default, and the window stays within the available area of its screen whatever size and
+// place were remembered. The Moon's picture is drawn again only when the instant, the place, the
+// orientation or the size changes, once for however many changes came since it was last drawn;
+// while the instant follows the clock that is once a minute. The context menu holds the window's
+// entries and runs no event loop of its own, so that the window may be closed while it is open.
 class MoonFromEarthWindow : public QWidget {
   Q_OBJECT
 

@@ -8,7 +8,6 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureSearch.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
@@ -30,11 +29,6 @@ constexpr QPoint kNameBelowPointerPx{0, 18};
 const FeatureSearchIndex& SearchIndex() {
   static const FeatureSearchIndex index(EmbeddedFeatureIndex());
   return index;
-}
-
-const FeatureLocator& Locator() {
-  static const FeatureLocator locator(EmbeddedFeatureIndex());
-  return locator;
 }
 
 }  // namespace
@@ -134,7 +128,7 @@ void FeatureFinding::NameFeatureUnderPointer() {
   const QPoint pixel = view_.PointerMapPixel();
   const double latitudeDeg = map.MapYToLatitude(pixel.y());
   const double longitudeDeg = map.MapXToLongitude(pixel.x());
-  const IndexedFeature* feature = Locator().FeatureAt(latitudeDeg, longitudeDeg);
+  const IndexedFeature* feature = EmbeddedFeatureLocator().FeatureAt(latitudeDeg, longitudeDeg);
   if (feature == nullptr) {
     QToolTip::hideText();
     return;

@@ -1,18 +1,17 @@
 #include "observer/ObserverSettings.h"
 
-#include <QSettings>
-
 #include "observer/ObserverText.h"
+#include "settings/ProgramSettings.h"
 
 namespace kestrune {
 
 ObserverSettings::ObserverSettings(QObject* parent)
     : QObject(parent),
-      place_(ParseObserverSetting(QSettings().value(kObserverSettingKey).toString())
+      place_(ParseObserverSetting(RememberedText(settings_key::kObserverPlace, QString()))
                  .value_or(ObserverPlace::EarthCentre())) {}
 
 void ObserverSettings::SetPlace(const ObserverPlace& place) {
-  QSettings().setValue(kObserverSettingKey, ObserverSettingText(place));
+  RememberText(settings_key::kObserverPlace, ObserverSettingText(place));
   UseForThisRun(place);
 }
 

@@ -6,16 +6,14 @@
 
 namespace kestrune {
 
-// The observer's place, remembered between runs in the program's QSettings under
-// kObserverSettingKey (observer/ObserverText.h writes it): the Earth's centre until the user sets
-// one. A value that names no place (a damaged file) is ignored, the Earth's centre taken, and
-// written over on the next change.
+// The observer's place, remembered between runs in the program's settings under
+// settings_key::kObserverPlace (observer/ObserverText.h writes it): the Earth's centre until the
+// user sets one. A value that names no place (a damaged file) is ignored, the Earth's centre
+// taken, and written over on the next change.
 class ObserverSettings : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr const char* kObserverSettingKey = "observer/place";
-
   // Reads the remembered place.
   explicit ObserverSettings(QObject* parent = nullptr);
 

@@ -1,18 +1,17 @@
 #include "observer/ObserverText.h"
 
-#include <QStringList>
 #include <variant>
+#include <vector>
 
 #include "controls/Captions.h"
 #include "controls/NumberFieldText.h"
+#include "settings/ProgramSettings.h"
 
 namespace kestrune {
 
 namespace {
 
 const QString kEarthCentreSetting = QStringLiteral("centre");
-constexpr int kDegreeDecimals = 6;
-constexpr int kMetreDecimals = 1;
 
 QString PolishFieldName(PlaceField field) {
   switch (field) {
@@ -45,29 +44,19 @@ QString ObserverSettingText(const ObserverPlace& place) {
     return kEarthCentreSetting;
   }
   const GeodeticPlace& surface = *place.Surface();
-  return QStringLiteral("%1,%2,%3")
-      .arg(surface.LatitudeDeg(), 0, 'f', kDegreeDecimals)
-      .arg(surface.LongitudeDeg(), 0, 'f', kDegreeDecimals)
-      .arg(surface.HeightM(), 0, 'f', kMetreDecimals);
+  const double numbers[] = {surface.LatitudeDeg(), surface.LongitudeDeg(), surface.HeightM()};
+  return NumbersSettingText(numbers);
 }
 
 std::optional<ObserverPlace> ParseObserverSetting(const QString& text) {
   if (text == kEarthCentreSetting) {
     return ObserverPlace::EarthCentre();
   }
-  const QStringList fields = text.split(QLatin1Char(','));
-  if (fields.size() != 3) {
+  const std::optional<std::vector<double>> numbers = ReadNumbersSetting(text, 3);
+  if (!numbers) {
     return std::nullopt;
   }
-  double values[3];
-  for (int i = 0; i < 3; ++i) {
-    const auto value = ReadTypedNumber(fields[i].toStdString());
-    if (!std::holds_alternative<double>(value)) {
-      return std::nullopt;
-    }
-    values[i] = std::get<double>(value);
-  }
-  const auto made = GeodeticPlace::Make(values[0], values[1], values[2]);
+  const auto made = GeodeticPlace::Make((*numbers)[0], (*numbers)[1], (*numbers)[2]);
   if (const auto* place = std::get_if<GeodeticPlace>(&made)) {
     return ObserverPlace(*place);
   }

@@ -1,7 +1,6 @@
 #include "planning/FeatureNightsWindow.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTableWidget>
 #include <utility>
 #include <vector>
@@ -27,6 +25,7 @@
 #include "planning/BackgroundRun.h"
 #include "planning/FileFailureText.h"
 #include "planning/LocalTimeText.h"
+#include "planning/PlanningSettings.h"
 #include "planning/SteppedPlan.h"
 #include "planning/TableText.h"
 #include "planning/ThresholdsText.h"
@@ -45,11 +44,6 @@ constexpr int kPercent = 100;
 // Ten days a step: a 90-day plan shows its progress in tenths, and a plan no longer wanted stops
 // within some 20 milliseconds.
 constexpr int kPlanStepDays = 10;
-
-const char* const kSettingsKeys[] = {
-    "planning/lowestSunOverFeatureDeg", "planning/highestSunOverFeatureDeg",
-    "planning/lowestMoonAltitudeDeg", "planning/leastSunDepressionDeg"};
-const char* const kCalendarFolderKey = "planning/calendarFolder";
 
 QString Degrees(double valueDeg) {
   return QString::fromStdString(FixedDecimals(valueDeg, 1)) + QString::fromUtf8("°");
@@ -130,12 +124,7 @@ void FeatureNightsWindow::Open(const PlannedFeature& feature,
                                std::int64_t fromUnixSeconds, Language language) {
   feature_ = feature;
   SetFrom(fromUnixSeconds);
-  const QSettings settings;
-  const ObservingThresholds defaults;
-  ShowThresholds({settings.value(kSettingsKeys[0], defaults.lowestSunOverFeatureDeg).toDouble(),
-                  settings.value(kSettingsKeys[1], defaults.highestSunOverFeatureDeg).toDouble(),
-                  settings.value(kSettingsKeys[2], defaults.lowestMoonAltitudeDeg).toDouble(),
-                  settings.value(kSettingsKeys[3], defaults.leastSunDepressionDeg).toDouble()});
+  ShowThresholds(RememberedThresholds());
   SetLanguage(language);
   ShowWindow();
   // After showing: SetObserver plans only for a shown window.
@@ -194,12 +183,7 @@ void FeatureNightsWindow::PlanWithEnteredThresholds() {
     ShowMessage();
     return;
   }
-  const ObservingThresholds thresholds = *EnteredThresholds();
-  QSettings settings;
-  settings.setValue(kSettingsKeys[0], thresholds.lowestSunOverFeatureDeg);
-  settings.setValue(kSettingsKeys[1], thresholds.highestSunOverFeatureDeg);
-  settings.setValue(kSettingsKeys[2], thresholds.lowestMoonAltitudeDeg);
-  settings.setValue(kSettingsKeys[3], thresholds.leastSunDepressionDeg);
+  RememberThresholds(*EnteredThresholds());
   Replan();
 }
 
@@ -388,15 +372,13 @@ void FeatureNightsWindow::ChooseCalendarFile() {
     calendarDialog_->setDefaultSuffix(QStringLiteral("ics"));
     connect(calendarDialog_, &QFileDialog::fileSelected, this, &FeatureNightsWindow::SaveCalendar);
   }
-  const QSettings settings;
-  const QString folder = settings.value(kCalendarFolderKey, QDir::homePath()).toString();
   QString name = feature_.name;
   name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
   calendarDialog_->setWindowTitle(
       Caption(CurrentLanguage(), "Save the nights as a calendar", "Zapisz noce jako kalendarz"));
   calendarDialog_->setNameFilter(
       Caption(CurrentLanguage(), "iCalendar files (*.ics)", "Pliki iCalendar (*.ics)"));
-  calendarDialog_->setDirectory(folder);
+  calendarDialog_->setDirectory(RememberedCalendarFolder());
   calendarDialog_->selectFile(name + QStringLiteral(".ics"));
   calendarDialog_->open();
 }
@@ -423,7 +405,7 @@ bool FeatureNightsWindow::SaveCalendar(const QString& path) {
     message->open();
     return false;
   }
-  QSettings().setValue(kCalendarFolderKey, QFileInfo(path).absolutePath());
+  RememberCalendarFolder(QFileInfo(path).absolutePath());
   savedPath_ = path;
   ShowMessage();
   return true;

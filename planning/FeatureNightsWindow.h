@@ -42,11 +42,11 @@ struct ThresholdFields {
 // The plan is made in steps of ten days (planning/SteppedPlan.h) on a thread of its own, its
 // progress shown. The thresholds are editable, checked as they are typed and refused with a
 // sentence that says why (planning/ThresholdsText.h), a text that is not a number too; accepted
-// ones are remembered (QSettings) when a plan uses them. Choosing a row (planning/RowChoiceTable.h)
-// tells the middle of its window; a row that becomes current otherwise tells nothing. "Save as
-// calendar…" writes the chosen rows (the selected ones, or all) as an iCalendar file through Qt's
-// own file dialog, whole or not at all, through a symbolic link to its target; a failure is shown
-// with the path and the reason, in a message and on the message line.
+// ones are remembered (planning/PlanningSettings.h) when a plan uses them. Choosing a row
+// (planning/RowChoiceTable.h) tells the middle of its window; a row that becomes current otherwise
+// tells nothing. "Save as calendar…" writes the chosen rows (the selected ones, or all) as an
+// iCalendar file through Qt's own file dialog, whole or not at all, through a symbolic link to its
+// target; a failure is shown with the path and the reason, in a message and on the message line.
 class FeatureNightsWindow : public PlanningWindow {
   Q_OBJECT
 

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <utility>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
 #include "instant/ProgramInstant.h"
@@ -16,16 +15,6 @@
 #include "resources/EmbeddedFeatureIndex.h"
 
 namespace kestrune {
-
-namespace {
-
-// Built on first use, once per run.
-const FeatureLocator& Locator() {
-  static const FeatureLocator locator(EmbeddedFeatureIndex());
-  return locator;
-}
-
-}  // namespace
 
 ObservingPlanning::ObservingPlanning(MapView& view, ProgramInstant& instant,
                                      const ObserverSettings& observer,
@@ -87,8 +76,8 @@ void ObservingPlanning::FindTarget() {
   const MapFrame& map = view_.Frame();
   const QPoint pixel = view_.PointerMapPixel();
   menuTarget_.reset();
-  if (const IndexedFeature* under =
-          Locator().FeatureAt(map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()))) {
+  if (const IndexedFeature* under = EmbeddedFeatureLocator().FeatureAt(
+          map.MapYToLatitude(pixel.y()), map.MapXToLongitude(pixel.x()))) {
     menuTarget_.emplace(Target{*under, under->latitudeDeg, under->longitudeDeg, QString()});
   } else if (lastFound_) {
     menuTarget_.emplace(

@@ -1,9 +1,11 @@
 #include "program/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "controls/NumberFieldText.h"
 #include "controls/ProgramVersion.h"
@@ -16,6 +18,13 @@ namespace kestrune {
 
 namespace {
 
+// An instant that an option gives the run, as the user wrote it.
+struct GivenInstant {
+  QLatin1String option;
+  QString text;
+  std::int64_t unixSecondsUtc;
+};
+
 // The line read so far: the request that the options build, and what decides the answer.
 struct Reading {
   CommandLineRequest request;
@@ -24,6 +33,9 @@ struct Reading {
   bool nights = false;   // --when
   bool almanac = false;  // --almanac
   bool daysGiven = false;
+  // The instants that --sunlight=, --from-earth= and --from= give, each option's by its last
+  // word, in the order of those words.
+  std::vector<GivenInstant> instants;
   QString refusal;  // why the line is refused: the first problem met, empty while there is none
 };
 
@@ -79,33 +91,31 @@ QString InstantProblem(QLatin1String option, const QString& text,
       .arg(option, QuotedArgument(text), QString::fromUtf8(InstantProblemText(problem)));
 }
 
-QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
+// Takes the instant that the option's word gives, in place of any that an earlier word of the
+// option gave; a word without a value gives none. Returns why the instant is refused, or an empty
+// text.
+QString GiveInstant(Reading& reading, QLatin1String option, const std::optional<QString>& value) {
+  std::erase_if(reading.instants,
+                [option](const GivenInstant& given) { return given.option == option; });
   if (!value) {
-    reading.request.sunlight = CommandLineRequest::Sunlight::Now;
-    reading.request.sunlightUnixSecondsUtc = 0;
     return {};
   }
   const IsoInstantReading instant = ReadIsoInstant(*value);
   if (instant.problem != IsoInstantReading::Problem::None) {
-    return InstantProblem(QLatin1String("--sunlight"), *value, instant.problem);
+    return InstantProblem(option, *value, instant.problem);
   }
-  reading.request.sunlight = CommandLineRequest::Sunlight::AtInstant;
-  reading.request.sunlightUnixSecondsUtc = instant.unixSecondsUtc;
+  reading.instants.push_back({option, *value, instant.unixSecondsUtc});
   return {};
+}
+
+QString ChooseSunlight(Reading& reading, const std::optional<QString>& value) {
+  reading.request.sunlight = true;
+  return GiveInstant(reading, QLatin1String("--sunlight"), value);
 }
 
 QString ChooseFromEarth(Reading& reading, const std::optional<QString>& value) {
   reading.request.fromEarth = true;
-  reading.request.fromEarthUnixSecondsUtc.reset();
-  if (!value) {
-    return {};
-  }
-  const IsoInstantReading instant = ReadIsoInstant(*value);
-  if (instant.problem != IsoInstantReading::Problem::None) {
-    return InstantProblem(QLatin1String("--from-earth"), *value, instant.problem);
-  }
-  reading.request.fromEarthUnixSecondsUtc = instant.unixSecondsUtc;
-  return {};
+  return GiveInstant(reading, QLatin1String("--from-earth"), value);
 }
 
 QString ChooseObserver(Reading& reading, const std::optional<QString>& value) {
@@ -162,12 +172,7 @@ QString ChooseFrom(Reading& reading, const std::optional<QString>& value) {
     return QStringLiteral(
         "--from needs an instant after \"=\", such as --from=2026-12-17T18:00:00+01:00.");
   }
-  const IsoInstantReading instant = ReadIsoInstant(*value);
-  if (instant.problem != IsoInstantReading::Problem::None) {
-    return InstantProblem(QLatin1String("--from"), *value, instant.problem);
-  }
-  reading.request.fromUnixSecondsUtc = instant.unixSecondsUtc;
-  return {};
+  return GiveInstant(reading, QLatin1String("--from"), value);
 }
 
 QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
@@ -203,7 +208,9 @@ const ProgramOption kProgramOptions[] = {
      ChooseSunlight},
     {0, QLatin1String("from-earth"), true,
      "Opens the view of the Moon as seen from the Earth too, at now; --from-earth=INSTANT at an "
-     "ISO 8601 instant with its zone, from 1900 to 2100.",
+     "ISO 8601 instant with its zone, from 1900 to 2100. The map's sunlight shows the same "
+     "instant: one given to --sunlight or --from-earth holds for both, and two different ones "
+     "are refused.",
      ChooseFromEarth},
     {0, QLatin1String("observer"), true,
      "--observer=LAT,LON[,HEIGHT]: the observer's place, in degrees north and east and metres "
@@ -221,7 +228,8 @@ const ProgramOption kProgramOptions[] = {
      ChooseAlmanac},
     {0, QLatin1String("from"), true,
      "--from=INSTANT: where --when and --almanac begin (an ISO 8601 instant with its zone; now "
-     "when not given).",
+     "when not given). --sunlight= and --from-earth= name the same instant, and a different one "
+     "is refused.",
      ChooseFrom},
     {0, QLatin1String("days"), true,
      "--days=N: how many days --when and --almanac cover, 1 to 366 (90 and 30 when not given).",
@@ -349,6 +357,25 @@ qsizetype ReadOption(const QStringList& arguments, qsizetype index, Reading& rea
   return index;
 }
 
+// Why the instants that the options give are not one, or an empty text; the one instant, when
+// they give any, is the run's.
+QString SettleInstant(Reading& reading) {
+  if (reading.instants.empty()) {
+    return {};
+  }
+  const GivenInstant& first = reading.instants.front();
+  for (const GivenInstant& other : reading.instants) {
+    if (other.unixSecondsUtc != first.unixSecondsUtc) {
+      return QStringLiteral(
+                 "%1 and %2 give two different instants, %3 and %4: the run has one instant; "
+                 "give it once, or the same to both.")
+          .arg(first.option, other.option, QuotedArgument(first.text), QuotedArgument(other.text));
+    }
+  }
+  reading.request.instantUnixSecondsUtc = first.unixSecondsUtc;
+  return {};
+}
+
 // Why the options of the terminal's tables do not go together, or an empty text.
 QString TableRefusal(const Reading& reading) {
   if (reading.nights && reading.almanac) {
@@ -360,8 +387,10 @@ QString TableRefusal(const Reading& reading) {
                "seen from.")
         .arg(reading.nights ? QLatin1String("--when") : QLatin1String("--almanac"));
   }
-  if (!reading.nights && !reading.almanac &&
-      (reading.daysGiven || reading.request.fromUnixSecondsUtc)) {
+  const bool fromGiven = std::any_of(
+      reading.instants.begin(), reading.instants.end(),
+      [](const GivenInstant& given) { return given.option == QLatin1String("--from"); });
+  if (!reading.nights && !reading.almanac && (reading.daysGiven || fromGiven)) {
     return QStringLiteral("--from and --days go with --when=NAME or --almanac.");
   }
   return {};
@@ -389,6 +418,9 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
   if (reading.version) {
     return {CommandLineRequest::Action::ShowVersion,
             QStringLiteral("Kestrune ") + QLatin1String(ProgramVersion) + QLatin1Char('\n')};
+  }
+  if (reading.refusal.isEmpty()) {
+    reading.refusal = SettleInstant(reading);
   }
   if (reading.refusal.isEmpty()) {
     reading.refusal = TableRefusal(reading);

@@ -14,20 +14,20 @@ struct CommandLineRequest {
   // Run: the program's windows. PrintNights and PrintAlmanac: a table on the standard output,
   // without any window (terminal/TerminalAnswers.h).
   enum class Action { Run, ShowHelp, ShowVersion, Refuse, PrintNights, PrintAlmanac };
-  // The map at start: without sunlight, lit by the Sun of now, or by that of one instant.
-  enum class Sunlight { Off, Now, AtInstant };
   Action action = Action::Run;
   QString text;  // the help or the version to print, or why the command line is refused
-  Sunlight sunlight = Sunlight::Off;
-  std::int64_t sunlightUnixSecondsUtc = 0;  // the instant, for Sunlight::AtInstant
-  // Whether the Moon-from-Earth view opens at start, and at which instant (empty: now).
+  // The instant of the run, which --sunlight=, --from-earth= and --from= name: the instant that
+  // the map's sunlight and the Moon-from-Earth view show, and where the tables begin. Empty: now,
+  // the windows then following the clock.
+  std::optional<std::int64_t> instantUnixSecondsUtc = {};
+  // Whether the map starts lit by the Sun of the run's instant.
+  bool sunlight = false;
+  // Whether the Moon-from-Earth view opens at start.
   bool fromEarth = false;
-  std::optional<std::int64_t> fromEarthUnixSecondsUtc = {};
   // The observer's place on the Earth, when the line gives one.
   std::optional<GeodeticPlace> observer = {};
   // The feature whose nights PrintNights lists, as the user typed it without the blanks around it.
   QString featureName = {};
-  std::optional<std::int64_t> fromUnixSecondsUtc = {};  // where the tables begin (empty: now)
   // How many days the tables cover: kDefaultNightsDays or kDefaultAlmanacDays unless given.
   int days = 0;
 };
@@ -42,13 +42,15 @@ inline constexpr int kDefaultAlmanacDays = 30;
 //
 // The program's options are exactly -h, --help, -v, --version, --sunlight[=INSTANT],
 // --from-earth[=INSTANT], --observer=LAT,LON[,HEIGHT], --when=NAME, --almanac, --from=INSTANT and
-// --days=N. --sunlight starts with the map lit by the Sun of now, --sunlight=INSTANT by that of an
-// ISO 8601 instant with its zone (program/IsoInstant.h); --from-earth opens the Moon-from-Earth
-// view too, at now or at the instant; --observer places the observer (degrees north and east,
-// metres above the ellipsoid, astronomy/ObserverPlace.h). --when=NAME prints the nights of the
-// feature NAME, --almanac the Moon's table, both for the observer's place, which they need, from
-// --from (now when not given) over --days days (1 to 366; 90 and 30 when not given); --from and
-// --days belong to them alone, and only one of them may be asked. The numbers of --observer and
+// --days=N. --sunlight starts with the map lit by the Sun of the run's instant; --from-earth opens
+// the Moon-from-Earth view too, at that instant; --observer places the observer (degrees north and
+// east, metres above the ellipsoid, astronomy/ObserverPlace.h). --when=NAME prints the nights of
+// the feature NAME, --almanac the Moon's table, both for the observer's place, which they need,
+// from the run's instant over --days days (1 to 366; 90 and 30 when not given); --from and --days
+// belong to them alone, and only one of them may be asked. The run has one instant: now, or the
+// ISO 8601 instant with its zone (program/IsoInstant.h) that --sunlight=, --from-earth= or --from=
+// gives, which then holds for all of them; two of them that give two different instants refuse
+// the line, the same instant given twice is one. The numbers of --observer and
 // --days are read by the program's one rule for numbers (geometry/NumberText.h): "−33.5" is
 // negative, "1'000" refused. Of an option given twice the last counts. The options that
 // QGuiApplication and QApplication take off the line themselves (-platform NAME, -style=NAME,

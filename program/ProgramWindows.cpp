@@ -13,22 +13,14 @@
 namespace kestrune {
 
 ProgramWindows::ProgramWindows(const CommandLineRequest& request) : features_(main_.View()) {
-  switch (request.sunlight) {
-    case CommandLineRequest::Sunlight::Now:
-      features_.SunlightOnMap().ShowNow();
-      break;
-    case CommandLineRequest::Sunlight::AtInstant:
-      features_.Instant().Fix(request.sunlightUnixSecondsUtc);
-      features_.SunlightOnMap().SetOn(true);
-      break;
-    case CommandLineRequest::Sunlight::Off:
-      break;
+  if (request.instantUnixSecondsUtc) {
+    features_.Instant().Fix(*request.instantUnixSecondsUtc);
+  }
+  if (request.sunlight) {
+    features_.SunlightOnMap().SetOn(true);
   }
   if (request.observer) {
     features_.Observer().UseForThisRun(ObserverPlace(*request.observer));
-  }
-  if (request.fromEarthUnixSecondsUtc) {
-    features_.Instant().Fix(*request.fromEarthUnixSecondsUtc);
   }
   openFromEarth_ = request.fromEarth;
   new WindowBufferPrefault(main_);  // the window owns it

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "controls/SettingsFile.h"
 #include "platform/DisplayReach.h"
+#include "settings/SettingsFile.h"
 
 namespace kestrune {
 

@@ -62,7 +62,8 @@ std::optional<kestrune::TerminalAnswer> TerminalAnswerTo(
     case Action::Run:
       return std::nullopt;
   }
-  const std::int64_t from = request.fromUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
+  const std::int64_t from =
+      request.instantUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
   return request.action == Action::PrintNights
              ? kestrune::AnswerNights(request.featureName.toStdString(), *request.observer, from,
                                       request.days)

@@ -31,4 +31,9 @@ std::span<const IndexedFeature> EmbeddedFeatureIndex() {
   return features;
 }
 
+const FeatureLocator& EmbeddedFeatureLocator() {
+  static const FeatureLocator locator(EmbeddedFeatureIndex());
+  return locator;
+}
+
 }  // namespace kestrune

@@ -1,9 +1,11 @@
 // Naming the feature at a place: disks on the lunar sphere across the ±180° meridian and over the
 // poles, the smaller of nested disks, the first of equal ones, the edge of a disk, places that are
-// none, and the cell grid against a scan of every feature at random places.
+// none, and the cell grid against a scan of every feature at random places; and the program's one
+// locator over the embedded index.
 
 #include <QTest>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -173,6 +175,19 @@ class FeatureLocatorTest : public QObject {
     QFETCH(QString, feature);
     const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
     QCOMPARE(NameOf(locator.FeatureAt(latitude, longitude)), feature);
+    // The program's one locator answers as one built anew, with the same entry of the index.
+    QCOMPARE(kestrune::EmbeddedFeatureLocator().FeatureAt(latitude, longitude),
+             locator.FeatureAt(latitude, longitude));
+  }
+
+  // The program has one locator over the embedded index, built once: every call, from any thread,
+  // gives the same object.
+  void oneEmbeddedLocator() {
+    std::future<const kestrune::FeatureLocator*> fromAnotherThread =
+        std::async(std::launch::async, [] { return &kestrune::EmbeddedFeatureLocator(); });
+    const kestrune::FeatureLocator* first = &kestrune::EmbeddedFeatureLocator();
+    QCOMPARE(&kestrune::EmbeddedFeatureLocator(), first);
+    QCOMPARE(fromAnotherThread.get(), first);
   }
 
   void fixtureAgainstScan() { CompareWithScan(kFixture, 20261217, 20'000); }

@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -49,6 +50,7 @@
 #include "planning/MoonMonthWindow.h"
 #include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "settings/ProgramSettings.h"
 #include "sunlight/Sunlight.h"
 #include "support/CloseFromOutside.h"
 #include "support/MapFeaturesFixture.h"
@@ -583,9 +585,11 @@ class MoonFromEarthViewTest : public QObject {
     QCOMPARE(window.size(), area.size() - frameExtra);
     QVERIFY(window.Disk().PictureSidePx() <= kestrune::kMaxPictureSidePx);
     window.close();
-    const QRect saved = QSettings().value("fromEarth/geometry").toRect();
-    QCOMPARE(saved.size(), window.size());
-    QCOMPARE(QRect(saved.topLeft(), saved.size() + frameExtra), area);
+    const std::optional<QRect> saved =
+        kestrune::RememberedGeometry(kestrune::settings_key::kFromEarthGeometry);
+    QVERIFY(saved);
+    QCOMPARE(saved->size(), window.size());
+    QCOMPARE(QRect(saved->topLeft(), saved->size() + frameExtra), area);
   }
 
   // A window maximized when closed opens maximized, and its normal size and place are kept.
@@ -602,7 +606,8 @@ class MoonFromEarthViewTest : public QObject {
       window.close();
     }
     QCOMPARE(QSettings().value("fromEarth/maximized").toString(), QString("true"));
-    QCOMPARE(QSettings().value("fromEarth/geometry").toRect(), normal);
+    QCOMPARE(kestrune::RememberedGeometry(kestrune::settings_key::kFromEarthGeometry),
+             std::optional(normal));
     const WindowWithFeatures form;
     MoonFromEarthWindow& window = OpenWindow(form);
     QVERIFY(window.isMaximized());

@@ -20,6 +20,7 @@
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
+#include "settings/SettingsKeys.h"
 #include "support/IsolatedSettings.h"
 
 using kestrune::GeodeticPlace;
@@ -139,14 +140,14 @@ class ObserverSettingsTest : public QObject {
   // next change; the place set is there on the next run.
   void rememberedPlace() {
     QCOMPARE(ObserverSettings().Place().IsEarthCentre(), true);
-    QSettings().setValue(ObserverSettings::kObserverSettingKey, QStringLiteral("52,21,x"));
+    QSettings().setValue(kestrune::settings_key::kObserverPlace.name, QStringLiteral("52,21,x"));
     {
       ObserverSettings settings;
       QVERIFY(settings.Place().IsEarthCentre());
       QSignalSpy changed(&settings, &ObserverSettings::Changed);
       settings.SetPlace(ObserverPlace::EarthCentre());
       QCOMPARE(changed.size(), 0);
-      QCOMPARE(QSettings().value(ObserverSettings::kObserverSettingKey).toString(),
+      QCOMPARE(QSettings().value(kestrune::settings_key::kObserverPlace.name).toString(),
                QString("centre"));
       settings.SetPlace(Place(52.2297, 21.0122, 110.0));
       QCOMPARE(changed.size(), 1);

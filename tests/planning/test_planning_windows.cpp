@@ -59,6 +59,7 @@
 #include "resources/EmbeddedFeatureIndex.h"
 #include "support/CloseFromOutside.h"
 #include "support/MapFeaturesFixture.h"
+#include "support/SettingsFileText.h"
 #include "support/WindowTestMain.h"
 
 using kestrune::FeatureLight;
@@ -309,6 +310,34 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(table.item(0, 5)->text(), QString("poranne"));
     QCOMPARE(table.item(1, 5)->text(), QString("wieczorne"));
     QVERIFY(window.ZoneLabel().text().startsWith("Czas lokalny strefy Europe/Warsaw"));
+  }
+
+  // A threshold damaged in the settings is its default: the window opens planning with 20° for
+  // the highest Sun over the feature and the other defaults, not with a refusal.
+  void damagedThresholdsPlannedWithDefaults_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("the highest Sun not a number")
+        << QByteArray("[planning]\nhighestSunOverFeatureDeg=abc\n");
+    QTest::newRow("the highest Sun a rectangle")
+        << QByteArray("[planning]\nhighestSunOverFeatureDeg=@Rect(1 2 3 4)\n");
+    QTest::newRow("the Moon beyond the zenith")
+        << QByteArray("[planning]\nlowestMoonAltitudeDeg=95\n");
+    QTest::newRow("the lowest Sun above the highest")
+        << QByteArray("[planning]\nhighestSunOverFeatureDeg=25\nlowestSunOverFeatureDeg=30\n");
+  }
+  void damagedThresholdsPlannedWithDefaults() {
+    QFETCH(QByteArray, file);
+    QVERIFY(StartSettingsFrom(file));
+    PlannerCalls calls;
+    FeatureNightsWindow window(StandIn(calls), nullptr);
+    QVERIFY(OpenAndWait(window, Krakow()));
+    QVERIFY(calls.count >= 1);
+    QCOMPARE(PlannedThresholds(calls), (std::array{2.0, 20.0, 15.0, 6.0}));
+    QCOMPARE(ThresholdSpinBoxes(window)[1]->value(), 20.0);
+    QVERIFY(!window.EnteredThresholdsRefusal());
+    QVERIFY(window.PlanButton().isEnabled());
+    QCOMPARE(window.CurrentPlan().windows.size(), std::size_t{2});
+    QVERIFY2(window.Message().text().startsWith("2 nights."), qPrintable(window.Message().text()));
   }
 
   void thresholdsRefused_data() {

@@ -10,7 +10,9 @@
 
 using kestrune::CommandLineRequest;
 using Action = CommandLineRequest::Action;
-using Sunlight = CommandLineRequest::Sunlight;
+
+// The map at start: without sunlight, lit by the Sun of now, or by that of an instant.
+enum class Sunlight { Off, Now, AtInstant };
 
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Sunlight)
@@ -259,59 +261,112 @@ class CommandLineTest : public QObject {
     QCOMPARE(request.action, action);
     QVERIFY2(request.text.contains(text), qPrintable(request.text));
     if (action == Action::Run) {
-      QCOMPARE(request.sunlight, sunlight);
-      QCOMPARE(request.sunlightUnixSecondsUtc, instant);
+      QCOMPARE(request.sunlight, sunlight != Sunlight::Off);
+      QCOMPARE(request.instantUnixSecondsUtc.has_value(), sunlight == Sunlight::AtInstant);
+      QCOMPARE(request.instantUnixSecondsUtc.value_or(0), instant);
     }
   }
 
-  // --observer, --when, --almanac, --from, --days and --from-earth: what each sets, and the
-  // refusal of bad values and of options that do not go together.
+  // --observer, --when, --almanac, --from, --days and --from-earth: what each sets, the run's one
+  // instant, and the refusal of bad values and of options that do not go together.
   void tableOptions_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("text");         // the end of the refusal
     QTest::addColumn<QList<double>>("place");  // latitude, longitude, height; empty for none
     QTest::addColumn<QString>("featureName");
-    QTest::addColumn<std::optional<qint64>>("from");
     QTest::addColumn<int>("days");
     QTest::addColumn<bool>("fromEarth");
-    QTest::addColumn<std::optional<qint64>>("fromEarthInstant");
+    // The run's instant: where the tables begin, and where the Moon from the Earth opens.
+    QTest::addColumn<std::optional<qint64>>("instant");
+    QTest::addColumn<bool>("sunlight");
     const qint64 december17 = 1797465600;  // 2026-12-17T00:00:00Z
+    const qint64 january3 = 1799006400;    // 2027-01-03T20:00:00Z
     const auto accept = [](const char* name, QStringList options, Action action,
-                           QList<double> place, QString featureName, std::optional<qint64> from,
-                           int days, bool fromEarth, std::optional<qint64> fromEarthInstant) {
-      QTest::newRow(name) << options << action << QString() << place << featureName << from << days
-                          << fromEarth << fromEarthInstant;
+                           QList<double> place, QString featureName, int days, bool fromEarth,
+                           std::optional<qint64> instant, bool sunlight = false) {
+      QTest::newRow(name) << options << action << QString() << place << featureName << days
+                          << fromEarth << instant << sunlight;
     };
     const auto refuse = [](const char* name, QStringList options, QString text) {
-      QTest::newRow(name) << options << Action::Refuse << text << QList<double>{} << QString()
-                          << std::optional<qint64>{} << 0 << false << std::optional<qint64>{};
+      QTest::newRow(name) << options << Action::Refuse << text << QList<double>{} << QString() << 0
+                          << false << std::optional<qint64>{} << false;
     };
     accept("the nights, 90 days from now", {"--when=Plato", "--observer=52.23,21.01"},
-           Action::PrintNights, {52.23, 21.01, 0.0}, "Plato", std::nullopt, 90, false,
-           std::nullopt);
+           Action::PrintNights, {52.23, 21.01, 0.0}, "Plato", 90, false, std::nullopt);
     accept("the almanac, 30 days from an instant, with a height",
            {"--observer=-33.5,-70.25,520", "--almanac", "--from=2026-12-17T01:00:00+01:00"},
-           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", december17, 30, false, std::nullopt);
+           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", 30, false, december17);
     accept("a name of two words with accents, 366 days",
            {"--when=Mare Crisium é", "--observer=0,0", "--days=366"}, Action::PrintNights,
-           {0.0, 0.0, 0.0}, QString::fromUtf8("Mare Crisium é"), std::nullopt, 366, false,
-           std::nullopt);
+           {0.0, 0.0, 0.0}, QString::fromUtf8("Mare Crisium é"), 366, false, std::nullopt);
     accept("a name with blanks and a tab around it, as --observer takes its numbers",
            {"--when= Plato \t", "--observer= 52.23 , 21.01 "}, Action::PrintNights,
-           {52.23, 21.01, 0.0}, "Plato", std::nullopt, 90, false, std::nullopt);
+           {52.23, 21.01, 0.0}, "Plato", 90, false, std::nullopt);
     accept("the ends of the ranges", {"--almanac", "--observer=-90,180,9000", "--days=1"},
-           Action::PrintAlmanac, {-90.0, 180.0, 9000.0}, "", std::nullopt, 1, false, std::nullopt);
+           Action::PrintAlmanac, {-90.0, 180.0, 9000.0}, "", 1, false, std::nullopt);
     accept("the last --observer counts", {"--observer=1,2", "--observer=3,4,5"}, Action::Run,
-           {3.0, 4.0, 5.0}, "", std::nullopt, 0, false, std::nullopt);
+           {3.0, 4.0, 5.0}, "", 0, false, std::nullopt);
     // Numbers are read as every number field of the program reads them.
     accept("minus signs as the program writes them, a whole number of days with a decimal mark",
            {"--observer=\u221233.5,\u221270.25,520", "--almanac", "--days=30,0"},
-           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", std::nullopt, 30, false, std::nullopt);
-    accept("the Moon from the Earth now", {"--from-earth"}, Action::Run, {}, "", std::nullopt, 0,
-           true, std::nullopt);
+           Action::PrintAlmanac, {-33.5, -70.25, 520.0}, "", 30, false, std::nullopt);
+    accept("the Moon from the Earth now", {"--from-earth"}, Action::Run, {}, "", 0, true,
+           std::nullopt);
     accept("the Moon from the Earth at an instant", {"--from-earth=2026-12-17T00:00:00Z"},
-           Action::Run, {}, "", std::nullopt, 0, true, december17);
+           Action::Run, {}, "", 0, true, december17);
+    // The run has one instant: given to one of --sunlight=, --from-earth= and --from=, it holds
+    // for all; the same instant given twice, in any zone, is one; two different instants are
+    // refused with both options and both instants named. Of one option given twice the last word
+    // counts.
+    accept("the map's sunlight's instant opens the Moon from the Earth",
+           {"--sunlight=2026-12-17T00:00:00Z", "--from-earth"}, Action::Run, {}, "", 0, true,
+           december17, true);
+    accept("the Moon from the Earth's instant lights the map",
+           {"--sunlight", "--from-earth=2027-01-03T20:00:00Z"}, Action::Run, {}, "", 0, true,
+           january3, true);
+    accept("the same instant twice",
+           {"--sunlight=2026-12-17T00:00:00Z", "--from-earth=2026-12-17T00:00:00Z"}, Action::Run,
+           {}, "", 0, true, december17, true);
+    accept("the same instant in two zones",
+           {"--from-earth=2026-12-17T01:00:00+01:00", "--sunlight=2026-12-16T19:00:00-05:00"},
+           Action::Run, {}, "", 0, true, december17, true);
+    accept("an earlier word of the option gives none",
+           {"--sunlight=2026-12-17T00:00:00Z", "--sunlight", "--from-earth=2027-01-03T20:00:00Z"},
+           Action::Run, {}, "", 0, true, january3, true);
+    accept("a later word of the option gives none",
+           {"--sunlight=2026-12-17T00:00:00Z", "--from-earth=2027-01-03T20:00:00Z", "--from-earth"},
+           Action::Run, {}, "", 0, true, december17, true);
+    accept("where the table begins, the same instant",
+           {"--almanac", "--observer=0,0", "--from=2026-12-17T00:00:00Z",
+            "--sunlight=2026-12-17T01:00:00+01:00"},
+           Action::PrintAlmanac, {0.0, 0.0, 0.0}, "", 30, false, december17, true);
+    accept("where the table begins, given to the Moon from the Earth",
+           {"--when=Plato", "--observer=0,0", "--from-earth=2027-01-03T20:00:00Z"},
+           Action::PrintNights, {0.0, 0.0, 0.0}, "Plato", 90, true, january3, false);
+    refuse("two instants", {"--sunlight=2026-12-17T00:00:00Z", "--from-earth=2027-01-03T20:00:00Z"},
+           "--sunlight and --from-earth give two different instants, '2026-12-17T00:00:00Z' and "
+           "'2027-01-03T20:00:00Z': the run has one instant; give it once, or the same to both.");
+    refuse("two instants, named in the order given",
+           {"--from-earth=2027-01-03T20:00:00Z", "--sunlight=2026-12-17T00:00:00Z"},
+           "--from-earth and --sunlight give two different instants, '2027-01-03T20:00:00Z' and "
+           "'2026-12-17T00:00:00Z'");
+    refuse("a second apart",
+           {"--sunlight=2026-12-17T00:00:00Z", "--from-earth=2026-12-17T00:00:01Z"},
+           "give two different instants");
+    refuse("where the table begins and the map's sunlight",
+           {"--almanac", "--observer=0,0", "--from=2026-12-17T00:00:00Z",
+            "--sunlight=2027-01-03T20:00:00Z"},
+           "--from and --sunlight give two different instants, '2026-12-17T00:00:00Z' and "
+           "'2027-01-03T20:00:00Z'");
+    refuse("where the table begins and the Moon from the Earth",
+           {"--when=Plato", "--observer=0,0", "--from-earth=2027-01-03T20:00:00Z",
+            "--from=2026-12-17T00:00:00Z"},
+           "--from-earth and --from give two different instants");
+    refuse("a bad instant comes first",
+           {"--sunlight=2026-12-17T00:00:00Z", "--from-earth=soon",
+            "--from-earth=2027-01-03T20:00:00Z"},
+           "--from-earth: 'soon' is not an ISO 8601 instant");
     refuse("latitude out of range", {"--observer=90.5,0"},
            "--observer: '90.5,0': latitude 90.5 is out of range: it must be from -90 to 90 "
            "degrees.");
@@ -375,10 +430,10 @@ class CommandLineTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QList<double>, place);
     QFETCH(QString, featureName);
-    QFETCH(std::optional<qint64>, from);
     QFETCH(int, days);
     QFETCH(bool, fromEarth);
-    QFETCH(std::optional<qint64>, fromEarthInstant);
+    QFETCH(std::optional<qint64>, instant);
+    QFETCH(bool, sunlight);
     const CommandLineRequest request = kestrune::ReadCommandLine(QStringList{"kestrune"} + options);
     QCOMPARE(request.action, action);
     if (action == Action::Refuse) {
@@ -386,6 +441,7 @@ class CommandLineTest : public QObject {
       return;
     }
     QVERIFY2(request.text.isEmpty(), qPrintable(request.text));
+    QCOMPARE(request.sunlight, sunlight);
     QCOMPARE(request.observer.has_value(), !place.isEmpty());
     if (request.observer) {
       QCOMPARE(request.observer->LatitudeDeg(), place[0]);
@@ -393,15 +449,11 @@ class CommandLineTest : public QObject {
       QCOMPARE(request.observer->HeightM(), place[2]);
     }
     QCOMPARE(request.featureName, featureName);
-    QCOMPARE(request.fromUnixSecondsUtc.has_value(), from.has_value());
-    if (from) {
-      QCOMPARE(*request.fromUnixSecondsUtc, *from);
-    }
     QCOMPARE(request.days, days);
     QCOMPARE(request.fromEarth, fromEarth);
-    QCOMPARE(request.fromEarthUnixSecondsUtc.has_value(), fromEarthInstant.has_value());
-    if (fromEarthInstant) {
-      QCOMPARE(*request.fromEarthUnixSecondsUtc, *fromEarthInstant);
+    QCOMPARE(request.instantUnixSecondsUtc.has_value(), instant.has_value());
+    if (instant) {
+      QCOMPARE(*request.instantUnixSecondsUtc, *instant);
     }
   }
 
@@ -435,6 +487,12 @@ class CommandLineTest : public QObject {
     QTest::newRow("toolkit option and an instant after 2100")
         << QStringList{"-platform", "offscreen", "--sunlight=2101-01-01T00:00:00Z"} << 2 << ""
         << "kestrune: --sunlight: '2101-01-01T00:00:00Z' lies outside the years 1900 to 2100";
+    QTest::newRow("two instants")
+        << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--from-earth=2027-01-03T20:00:00Z"} << 2
+        << ""
+        << "kestrune: --sunlight and --from-earth give two different instants, "
+           "'2026-12-17T00:00:00Z' and '2027-01-03T20:00:00Z': the run has one instant; give it "
+           "once, or the same to both.\nTry 'kestrune --help'.";
     QTest::newRow("a good instant and an unknown option")
         << QStringList{"--sunlight=2026-12-17T00:00:00Z", "--bogus"} << 2 << ""
         << "kestrune: Unknown option '--bogus'.";

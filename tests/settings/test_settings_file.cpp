@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "controls/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "support/IsolatedSettings.h"
 
 using kestrune::SettingsFileCheck;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+namespace kestrune {
+
+// A key of the program's settings, typed by the kind of value it holds, so that a value is read
+// and written only as its kind (settings/ProgramSettings.h).
+struct ChoiceKey {
+  const char* name;
+};
+struct NumberKey {
+  const char* name;
+};
+struct GeometryKey {
+  const char* name;
+};
+struct TextKey {
+  const char* name;
+};
+
+// Every key of the program's settings. The names are those that the users' settings files
+// already hold: renaming one would forget what it remembers.
+namespace settings_key {
+
+// The observer's place on the Earth (observer/ObserverText.h).
+inline constexpr TextKey kObserverPlace{"observer/place"};
+
+// The Moon from Earth window: its size and place in its normal state, whether it was maximized,
+// its orientation at the eyepiece, and its drawings.
+inline constexpr GeometryKey kFromEarthGeometry{"fromEarth/geometry"};
+inline constexpr ChoiceKey kFromEarthMaximized{"fromEarth/maximized"};
+inline constexpr ChoiceKey kFromEarthZenithUp{"fromEarth/zenithUp"};
+inline constexpr ChoiceKey kFromEarthTurned{"fromEarth/turned"};
+inline constexpr ChoiceKey kFromEarthMirrored{"fromEarth/mirrored"};
+inline constexpr ChoiceKey kFromEarthGrid{"fromEarth/grid"};
+inline constexpr ChoiceKey kFromEarthNames{"fromEarth/names"};
+
+// "When to observe": the four thresholds in degrees, and the folder of the last calendar saved.
+inline constexpr NumberKey kLowestSunOverFeatureDeg{"planning/lowestSunOverFeatureDeg"};
+inline constexpr NumberKey kHighestSunOverFeatureDeg{"planning/highestSunOverFeatureDeg"};
+inline constexpr NumberKey kLowestMoonAltitudeDeg{"planning/lowestMoonAltitudeDeg"};
+inline constexpr NumberKey kLeastSunDepressionDeg{"planning/leastSunDepressionDeg"};
+inline constexpr TextKey kCalendarFolder{"planning/calendarFolder"};
+
+}  // namespace settings_key
+
+// The names of all the keys above.
+inline constexpr std::array kEverySettingsKey = {
+    settings_key::kObserverPlace.name,           settings_key::kFromEarthGeometry.name,
+    settings_key::kFromEarthMaximized.name,      settings_key::kFromEarthZenithUp.name,
+    settings_key::kFromEarthTurned.name,         settings_key::kFromEarthMirrored.name,
+    settings_key::kFromEarthGrid.name,           settings_key::kFromEarthNames.name,
+    settings_key::kLowestSunOverFeatureDeg.name, settings_key::kHighestSunOverFeatureDeg.name,
+    settings_key::kLowestMoonAltitudeDeg.name,   settings_key::kLeastSunDepressionDeg.name,
+    settings_key::kCalendarFolder.name,
+};
+
+}  // namespace kestrune
