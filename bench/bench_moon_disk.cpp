@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "astronomy/SubsolarPoint.h"
-#include "fromearth/MoonDiskPicture.h"
+#include "diskdrawing/MoonDiskPicture.h"
 #include "geometry/OrthographicDisk.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/SideBySide.h"

@@ -14,9 +14,9 @@
 #include <variant>
 
 #include "astronomy/LightAtPlace.h"
-#include "planner/FeatureNights.h"
-#include "planner/MoonMonth.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/FeatureNights.h"
+#include "observingplans/MoonMonth.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace {
 

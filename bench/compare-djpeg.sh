@@ -7,7 +7,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-21}
-for map in "$root"/resources/maps/moon-*.jpg; do
+for map in "$root"/src/system/resources/maps/moon-*.jpg; do
   times=()
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Copies the embedded interface and label font, DejaVu Sans Condensed, from Debian's
-# fonts-dejavu-extra package into resources/fonts/, together with its licence.
+# fonts-dejavu-extra package into src/system/resources/fonts/, together with its licence.
 #
 #   scripts/copy-font.sh
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-out_dir="$here/../resources/fonts"
+out_dir="$here/../src/system/resources/fonts"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf
 expected_sha256=2d8aa290adcf1ebcbb35f63e57cf32941b012eaab4b65096b904112cf3bac972
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Renders the program's scalable icon, resources/icons/kestrune.svg, at the usual sizes for
-# Linux desktops (resources/icons/kestrune-SIZE.png).
+# Renders the program's scalable icon, src/system/resources/icons/kestrune.svg, at the usual
+# sizes for Linux desktops (src/system/resources/icons/kestrune-SIZE.png).
 #
 #   scripts/draw-icons.sh
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-icons="$here/../resources/icons"
+icons="$here/../src/system/resources/icons"
 if ! command -v rsvg-convert >/dev/null; then
   [ "$(id -u)" -eq 0 ] && as_root=() || as_root=(sudo)
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq librsvg2-bin

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the small pictures the program carries and writes them to resources/pictures/:
+"""Draws the small pictures the program carries and writes them to
+src/system/resources/pictures/:
 
 - flag-poland.png (30 x 15): white over red;
 - flag-united-kingdom.png (30 x 15): the Union Flag, with its counterchanged red saltire;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Derives the three embedded Moon maps (1000 x 500, 2000 x 1000, 4000 x 2000) from the
-# public-domain 4096 x 2048 equirectangular albedo map, and writes them to resources/maps/.
+# public-domain 4096 x 2048 equirectangular albedo map, and writes them to
+# src/system/resources/maps/.
 #
 #   scripts/make-maps.sh PATH/TO/moon-albedo-4096x2048.jpg
 #
@@ -14,7 +15,7 @@ set -euo pipefail
 source_jpeg=${1:?usage: scripts/make-maps.sh PATH/TO/moon-albedo-4096x2048.jpg}
 expected_sha256=a71deba23c5e7b3945b5f7a33105975beb605b67486b38fa13e8246cbfdfaa93
 here=$(cd "$(dirname "$0")" && pwd)
-out_dir="$here/../resources/maps"
+out_dir="$here/../src/system/resources/maps"
 
 "$here/install-deps.sh" maps
 

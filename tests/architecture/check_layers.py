@@ -3,12 +3,16 @@
 
     check_layers.py ROOT
 
-ROOT/layers.txt lists the program's folders, lowest first; each folder is a library that may
-include and link only the folders on the lines above its own. The check reads every #include
-"..." of every source file and every target_link_libraries of the folders' CMakeLists.txt, and
-fails on an include or a link that goes up or sideways, and on an include of a project header
-that does not name its folder. Prints each fault with its file and line; exit status 1 when
-there is any.
+ROOT/layers.txt lists the program's folders, lowest first, each by its place under ROOT/src/: a
+group of folders of one role, then the folder's own path in the group ("features/sunlight",
+"windows/mainwindow/layout"). A folder is known by its path in its group, which its files' includes
+name ("sunlight/Sunlight.h") and its library's name spells (kestrune_sunlight); each folder is a
+library that may include and link only the folders on the lines above its own. The check reads
+every #include "..." of every source file and every target_link_libraries of the folders'
+CMakeLists.txt, and fails on an include or a link that goes up or sideways, on an include of a
+project header that does not name its folder, and on a folder of src/ with a CMakeLists.txt that
+layers.txt does not list. Prints each fault with its file and line; exit status 1 when there is
+any.
 """
 
 import os
@@ -17,17 +21,26 @@ import sys
 
 
 
-def read_layers(root: str) -> dict:
-    """Each folder of ROOT/layers.txt with the set of folders below it."""
+def name_of(place: str) -> str:
+    """A folder's name, its path in its group: the place under src/ without the group."""
+    return place.split("/", 1)[1]
+
+
+def read_layers(root: str) -> tuple:
+    """The folders of ROOT/layers.txt: each folder's name with the set of names below it, and each
+    name's place under src/."""
     below = {}
+    places = {}
     lower = set()
     with open(os.path.join(root, "layers.txt"), encoding="utf-8") as layers:
         for line in layers:
-            folders = line.split("#", 1)[0].split()
-            for folder in folders:
-                below[folder] = set(lower)
-            lower.update(folders)
-    return below
+            names = []
+            for place in line.split("#", 1)[0].split():
+                names.append(name_of(place))
+                places[name_of(place)] = place
+                below[name_of(place)] = set(lower)
+            lower.update(names)
+    return below, places
 
 
 def library_of(folder: str) -> str:
@@ -51,19 +64,24 @@ def folder_of(path: str, below: dict) -> str:
 
 
 def check(root: str) -> list:
-    below = read_layers(root)
+    below, places = read_layers(root)
+    listed = set(places.values())
+    source = os.path.join(root, "src")
     faults = []
-    for layer in below:
-        top = os.path.join(root, layer)
-        for directory, _, files in os.walk(top):
-            for name in sorted(files):
-                path = os.path.join(directory, name)
-                relative = os.path.relpath(path, root).replace(os.sep, "/")
-                own = folder_of(relative, below)
-                if name == "CMakeLists.txt":
-                    faults += check_links(path, relative, own, below)
-                elif name.endswith(SOURCE_SUFFIXES):
-                    faults += check_includes(path, relative, own, below)
+    for directory, _, files in os.walk(source):
+        place = os.path.relpath(directory, source).replace(os.sep, "/")
+        if "CMakeLists.txt" in files and place not in listed:
+            faults.append(f"src/{place}/CMakeLists.txt: src/{place}/ is not in layers.txt")
+        for name in sorted(files):
+            relative = f"{place}/{name}"
+            own = folder_of(name_of(relative), below) if "/" in place else ""
+            if not own:
+                continue
+            path = os.path.join(directory, name)
+            if name == "CMakeLists.txt":
+                faults += check_links(path, "src/" + relative, own, below)
+            elif name.endswith(SOURCE_SUFFIXES):
+                faults += check_includes(path, "src/" + relative, own, below)
     return faults
 
 

@@ -14,8 +14,8 @@
 #include "astronomy/ColumnShading.h"
 #include "astronomy/PixelShade.h"
 #include "astronomy/SunlightGeometry.h"
-#include "fromearth/MoonDiskPicture.h"
-#include "fromearth/SeriesArcTangent.h"
+#include "diskdrawing/MoonDiskPicture.h"
+#include "diskdrawing/SeriesArcTangent.h"
 #include "geometry/MapFrame.h"
 #include "geometry/OrthographicDisk.h"
 

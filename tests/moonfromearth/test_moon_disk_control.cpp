@@ -14,8 +14,8 @@
 
 #include "astronomy/MoonFromEarth.h"
 #include "astronomy/ObserverPlace.h"
-#include "earthview/MoonDiskControl.h"
 #include "geometry/EyepieceOrientation.h"
+#include "moonfromearth/MoonDiskControl.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "support/WindowTestMain.h"
 

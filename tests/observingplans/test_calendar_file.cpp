@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "planner/CalendarFile.h"
+#include "observingplans/CalendarFile.h"
 
 using kestrune::FeatureLight;
 using kestrune::ObservingWindow;

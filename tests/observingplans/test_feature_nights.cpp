@@ -13,7 +13,7 @@
 #include "astronomy/LightAtPlace.h"
 #include "astronomy/MoonFromEarth.h"
 #include "astronomy/TimeScales.h"
-#include "planner/FeatureNights.h"
+#include "observingplans/FeatureNights.h"
 #include "support/PlanRefusalDescription.h"
 
 namespace {

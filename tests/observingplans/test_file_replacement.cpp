@@ -22,7 +22,7 @@
 #include <string>
 #include <variant>
 
-#include "planner/FileReplacement.h"
+#include "observingplans/FileReplacement.h"
 
 namespace {
 

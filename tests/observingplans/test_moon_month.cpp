@@ -14,7 +14,7 @@
 
 #include "astronomy/IndependentMoon.h"
 #include "astronomy/TimeScales.h"
-#include "planner/MoonMonth.h"
+#include "observingplans/MoonMonth.h"
 #include "support/PlanRefusalDescription.h"
 #include "support/ZoneInForce.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "astronomy/TimeScales.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 #include "support/PlanRefusalDescription.h"
 
 using kestrune::AltitudeCurve;

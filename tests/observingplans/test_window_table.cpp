@@ -1,7 +1,8 @@
 // The windows as tab-separated text: local times with the offset of the time zone in force, in
 // zones with whole and half-hour offsets on both sides of UTC, across changes to and from
-// daylight saving time, and with the seconds of old local mean times; angles with two decimals and a full stop under any locale (the test runs
-// again under Polish and German locales, which write a decimal comma).
+// daylight saving time, and with the seconds of old local mean times; angles with two decimals and
+// a full stop under any locale (the test runs again under Polish and German locales, which write a
+// decimal comma).
 
 #include <QTest>
 #include <clocale>
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "planner/WindowTable.h"
+#include "observingplans/WindowTable.h"
 #include "support/ZoneInForce.h"
 
 using kestrune::FeatureLight;

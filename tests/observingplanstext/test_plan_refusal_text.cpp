@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "plannertext/PlanRefusalText.h"
+#include "observingplanstext/PlanRefusalText.h"
 #include "support/PlanRefusalDescription.h"
 
 using kestrune::DaysOutOfRange;
@@ -230,7 +230,7 @@ class PlanRefusalTextTest : public QObject {
   }
 
   // The names that open the refusal of a threshold's text that is not a number
-  // (planning/ThresholdsText.h).
+  // (whentoobserve/ThresholdsText.h).
   void thresholdNames_data() {
     QTest::addColumn<Threshold>("threshold");
     QTest::addColumn<Language>("language");

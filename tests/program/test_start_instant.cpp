@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "dialog/TForm2.h"
-#include "earthview/MoonFromEarthView.h"
 #include "instant/ProgramInstant.h"
+#include "moonfromearth/MoonFromEarthView.h"
 #include "program/CommandLine.h"
 #include "program/ProgramWindows.h"
 #include "sunlight/Sunlight.h"

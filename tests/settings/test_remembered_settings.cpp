@@ -14,13 +14,13 @@
 #include <QTest>
 #include <vector>
 
-#include "earthview/FromEarthSettings.h"
+#include "moonfromearth/FromEarthSettings.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
-#include "planning/PlanningSettings.h"
 #include "settings/SettingsKeys.h"
 #include "support/IsolatedSettings.h"
 #include "support/SettingsFileText.h"
+#include "whentoobserve/PlanningSettings.h"
 
 using kestrune::ObserverPlace;
 using kestrune::ObserverSettings;

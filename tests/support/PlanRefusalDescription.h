@@ -4,7 +4,7 @@
 #include <optional>
 #include <variant>
 
-#include "planner/PlanRefusal.h"
+#include "observingplans/PlanRefusal.h"
 
 namespace kestrune_test {
 

@@ -52,15 +52,15 @@
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
-#include "planning/BackgroundRun.h"
-#include "planning/FeatureNightsWindow.h"
-#include "planning/MoonMonthWindow.h"
-#include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "support/CloseFromOutside.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/SettingsFileText.h"
 #include "support/WindowTestMain.h"
+#include "whentoobserve/BackgroundRun.h"
+#include "whentoobserve/FeatureNightsWindow.h"
+#include "whentoobserve/MoonMonthWindow.h"
+#include "whentoobserve/ObservingPlanning.h"
 
 using kestrune::FeatureLight;
 using kestrune::FeatureNightsWindow;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "planning/SteppedPlan.h"
 #include "support/PlanRefusalDescription.h"
+#include "whentoobserve/SteppedPlan.h"
 
 using kestrune::ObservingPlan;
 using kestrune::ObservingWindow;

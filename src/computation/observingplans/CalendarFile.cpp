@@ -1,9 +1,9 @@
-#include "planner/CalendarFile.h"
+#include "observingplans/CalendarFile.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "planner/DecimalText.h"
+#include "observingplans/DecimalText.h"
 
 namespace kestrune {
 

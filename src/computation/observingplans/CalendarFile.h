@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 

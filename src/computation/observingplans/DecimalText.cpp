@@ -1,4 +1,4 @@
-#include "planner/DecimalText.h"
+#include "observingplans/DecimalText.h"
 
 #include <charconv>
 

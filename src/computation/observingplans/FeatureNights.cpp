@@ -1,4 +1,4 @@
-#include "planner/FeatureNights.h"
+#include "observingplans/FeatureNights.h"
 
 #include <memory>
 #include <optional>

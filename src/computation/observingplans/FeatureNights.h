@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "astronomy/ObserverPlace.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 
@@ -20,7 +20,7 @@ namespace kestrune {
 // total libration of that observation.
 //
 // Accuracy: each window's ends within 30 seconds after those of the same altitudes scanned
-// minute by minute (tests/planner/test_feature_nights.cpp keeps that scan); the altitudes
+// minute by minute (tests/observingplans/test_feature_nights.cpp keeps that scan); the altitudes
 // themselves within 0.003 degree before refraction, which near the horizon varies with the
 // weather.
 //

@@ -1,4 +1,4 @@
-#include "planner/FileReplacement.h"
+#include "observingplans/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
-#include "planner/MoonMonth.h"
+#include "observingplans/MoonMonth.h"
 
 #include <ctime>
 
 #include "astronomy/MoonFromEarth.h"
 #include "astronomy/TimeScales.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 

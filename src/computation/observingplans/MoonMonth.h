@@ -7,7 +7,7 @@
 #include "astronomy/MoonPhases.h"
 #include "astronomy/MoonRiseSet.h"
 #include "astronomy/ObserverPlace.h"
-#include "planner/PlanRefusal.h"
+#include "observingplans/PlanRefusal.h"
 
 namespace kestrune {
 
@@ -27,12 +27,12 @@ struct MoonMonth {
 };
 
 // The local days (in the process's time zone, TZ) of the `days` dates (kPlanShortestDays to
-// kPlanLongestDays, planner/ObservingWindows.h) from the one that holds `fromUnixSeconds`, with
-// the Moon's rise, transit and set at the observer's place and its phases. A date that the time
-// zone skipped has no day: Samoa's 2011-12-30, when it moved across the date line, never
+// kPlanLongestDays, observingplans/ObservingWindows.h) from the one that holds `fromUnixSeconds`,
+// with the Moon's rise, transit and set at the observer's place and its phases. A date that the
+// time zone skipped has no day: Samoa's 2011-12-30, when it moved across the date line, never
 // happened there, so it had no moonrise, transit or moonset, and a line for it could only show
 // another day's. Refused for a number of days that DaysRefusal refuses or days reaching outside
-// the supported instants (PeriodRefusal, planner/ObservingWindows.h).
+// the supported instants (PeriodRefusal, observingplans/ObservingWindows.h).
 //
 // Method: each day runs from the local midnight of its date to that of the next date, as mktime
 // gives them, so a day of a clock change has 23 or 25 hours (where a zone skips midnight itself,

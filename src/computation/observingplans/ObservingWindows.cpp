@@ -1,4 +1,4 @@
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "planner/PlanRefusal.h"
+#include "observingplans/PlanRefusal.h"
 
 namespace kestrune {
 
@@ -59,7 +59,7 @@ inline constexpr double kMoonAltitudeHighestAllowedDeg = 90.0;
 inline constexpr double kSunDepressionLowestAllowedDeg = 0.0;
 inline constexpr double kSunDepressionHighestAllowedDeg = 18.0;
 // A plan covers at least a day and at most a year, and so does a table of the Moon
-// (planner/MoonMonth.h).
+// (observingplans/MoonMonth.h).
 inline constexpr int kPlanShortestDays = 1;
 inline constexpr int kPlanLongestDays = 366;
 

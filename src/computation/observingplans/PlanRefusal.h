@@ -6,9 +6,9 @@ namespace kestrune {
 
 // What a plan or a table of the Moon refuses, as data: what was refused, its value and what it
 // may be, for the planning windows and the terminal to word in their language
-// (plannertext/PlanRefusalText.h).
+// (observingplanstext/PlanRefusalText.h).
 
-// The four thresholds, in the order of ObservingThresholds (planner/ObservingWindows.h).
+// The four thresholds, in the order of ObservingThresholds (observingplans/ObservingWindows.h).
 enum class Threshold {
   kLowestSunOverFeature,
   kHighestSunOverFeature,

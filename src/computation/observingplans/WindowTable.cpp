@@ -1,11 +1,11 @@
-#include "planner/WindowTable.h"
+#include "observingplans/WindowTable.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 
-#include "planner/DecimalText.h"
+#include "observingplans/DecimalText.h"
 
 namespace kestrune {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 

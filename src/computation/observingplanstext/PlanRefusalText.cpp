@@ -1,9 +1,9 @@
-#include "plannertext/PlanRefusalText.h"
+#include "observingplanstext/PlanRefusalText.h"
 
 #include <string>
 #include <variant>
 
-#include "planner/DecimalText.h"
+#include "observingplans/DecimalText.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "earthview/FromEarthCaption.h"
+#include "moonfromearth/FromEarthCaption.h"
 
 #include <QDateTime>
 #include <cmath>

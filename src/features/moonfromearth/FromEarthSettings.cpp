@@ -1,4 +1,4 @@
-#include "earthview/FromEarthSettings.h"
+#include "moonfromearth/FromEarthSettings.h"
 
 #include "settings/ProgramSettings.h"
 

@@ -1,4 +1,4 @@
-#include "earthview/MoonDiskControl.h"
+#include "moonfromearth/MoonDiskControl.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "catalog/FeatureText.h"
-#include "fromearth/MoonDiskPicture.h"
+#include "diskdrawing/MoonDiskPicture.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "resources/SideBySide.h"
 

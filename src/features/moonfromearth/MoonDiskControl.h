@@ -69,7 +69,7 @@ struct SkyLetter {
 };
 
 // The Moon's disk on a black sky, as large as the control's smaller side less kSkyMarginPx all
-// round (at most kMaxPictureSidePx), centred. The picture of the Moon (fromearth/
+// round (at most kMaxPictureSidePx), centred. The picture of the Moon (diskdrawing/
 // MoonDiskPicture.h, from the map given) is drawn by the paint that follows a change of the scene
 // or of the size, once however many changes came before it: changes that come faster than the
 // disk is drawn cost nothing but the last one's drawing. A paint copies the picture and draws the

@@ -1,12 +1,12 @@
-#include "earthview/MoonFromEarthView.h"
+#include "moonfromearth/MoonFromEarthView.h"
 
 #include <QAction>
 
 #include "controls/Captions.h"
 #include "controls/PictureControl.h"
-#include "earthview/MoonDiskControl.h"
-#include "earthview/MoonFromEarthWindow.h"
 #include "mapview/MapView.h"
+#include "moonfromearth/MoonDiskControl.h"
+#include "moonfromearth/MoonFromEarthWindow.h"
 #include "resources/EmbeddedMaps.h"
 
 namespace kestrune {

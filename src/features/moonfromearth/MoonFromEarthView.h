@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "catalog/IndexedFeature.h"
-#include "earthview/MoonFromEarthWindow.h"
+#include "moonfromearth/MoonFromEarthWindow.h"
 
 class QAction;
 
@@ -18,7 +18,7 @@ class ObserverSettings;
 class ProgramInstant;
 
 // "Moon from Earth…" in the map's menu, and the E key: opens the window of the Moon as seen from
-// the observer's place at the program's instant (earthview/MoonFromEarthWindow.h). Like every
+// the observer's place at the program's instant (moonfromearth/MoonFromEarthWindow.h). Like every
 // entry of the map's, it works only once the information dialog is dismissed. Nothing is built
 // before the window first opens: then the 4000 x 2000 map is decoded for it (some 32 MB), and
 // closing the window frees both. A click on the disk centres the main map on the place: on the

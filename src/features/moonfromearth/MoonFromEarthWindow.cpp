@@ -1,4 +1,4 @@
-#include "earthview/MoonFromEarthWindow.h"
+#include "moonfromearth/MoonFromEarthWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -9,10 +9,10 @@
 #include "controls/Captions.h"
 #include "controls/ContextMenu.h"
 #include "controls/WindowPlacement.h"
-#include "earthview/FromEarthCaption.h"
-#include "earthview/FromEarthSettings.h"
 #include "geometry/AngleText.h"
 #include "instant/ProgramInstant.h"
+#include "moonfromearth/FromEarthCaption.h"
+#include "moonfromearth/FromEarthSettings.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
 

@@ -6,8 +6,8 @@
 
 #include "astronomy/MoonFromEarth.h"
 #include "catalog/Language.h"
-#include "earthview/MoonDiskControl.h"
 #include "geometry/EyepieceOrientation.h"
+#include "moonfromearth/MoonDiskControl.h"
 
 class QAction;
 class QLabel;
@@ -36,13 +36,13 @@ struct FromEarthActions {
   QAction* featureNights;     // W: when to observe the feature marked last, once there is one
 };
 
-// "Moon from Earth": the disk (earthview/MoonDiskControl.h) at the program's instant from the
+// "Moon from Earth": the disk (moonfromearth/MoonDiskControl.h) at the program's instant from the
 // observer's place, the pointer's place under it and a label that screen readers read. The
 // orientation (celestial north or the zenith up, turned, mirrored), the grid, the names and the
-// window's size and place are remembered (earthview/FromEarthSettings.h); a damaged value is taken
-// as the default, and the window stays within the available area of its screen whatever size and
-// place were remembered. The Moon's picture is drawn again only when the instant, the place, the
-// orientation or the size changes, once for however many changes came since it was last drawn;
+// window's size and place are remembered (moonfromearth/FromEarthSettings.h); a damaged value is
+// taken as the default, and the window stays within the available area of its screen whatever size
+// and place were remembered. The Moon's picture is drawn again only when the instant, the place,
+// the orientation or the size changes, once for however many changes came since it was last drawn;
 // while the instant follows the clock that is once a minute. The context menu holds the window's
 // entries and runs no event loop of its own, so that the window may be closed while it is open.
 class MoonFromEarthWindow : public QWidget {

@@ -1,4 +1,4 @@
-#include "planning/BackgroundRun.h"
+#include "whentoobserve/BackgroundRun.h"
 
 #include <QThread>
 #include <utility>

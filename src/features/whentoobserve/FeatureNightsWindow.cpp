@@ -1,4 +1,4 @@
-#include "planning/FeatureNightsWindow.h"
+#include "whentoobserve/FeatureNightsWindow.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,17 +18,17 @@
 #include "astronomy/SeenFromEarth.h"
 #include "controls/Captions.h"
 #include "geometry/AngleText.h"
-#include "planner/CalendarFile.h"
-#include "planner/DecimalText.h"
-#include "planner/FileReplacement.h"
-#include "plannertext/PlanRefusalText.h"
-#include "planning/BackgroundRun.h"
-#include "planning/FileFailureText.h"
-#include "planning/LocalTimeText.h"
-#include "planning/PlanningSettings.h"
-#include "planning/SteppedPlan.h"
-#include "planning/TableText.h"
-#include "planning/ThresholdsText.h"
+#include "observingplans/CalendarFile.h"
+#include "observingplans/DecimalText.h"
+#include "observingplans/FileReplacement.h"
+#include "observingplanstext/PlanRefusalText.h"
+#include "whentoobserve/BackgroundRun.h"
+#include "whentoobserve/FileFailureText.h"
+#include "whentoobserve/LocalTimeText.h"
+#include "whentoobserve/PlanningSettings.h"
+#include "whentoobserve/SteppedPlan.h"
+#include "whentoobserve/TableText.h"
+#include "whentoobserve/ThresholdsText.h"
 
 namespace kestrune {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "controls/DecimalSpinBox.h"
-#include "planner/FileReplacement.h"
-#include "planner/ObservingWindows.h"
-#include "planning/PlanningFunctions.h"
-#include "planning/PlanningWindow.h"
+#include "observingplans/FileReplacement.h"
+#include "observingplans/ObservingWindows.h"
+#include "whentoobserve/PlanningFunctions.h"
+#include "whentoobserve/PlanningWindow.h"
 
 class QFileDialog;
 class QGroupBox;
@@ -39,14 +39,15 @@ struct ThresholdFields {
 // setting one's (evening), the Moon's altitude and illuminated fraction, and the feature's
 // distance from the sub-observer point (smaller is better).
 //
-// The plan is made in steps of ten days (planning/SteppedPlan.h) on a thread of its own, its
+// The plan is made in steps of ten days (whentoobserve/SteppedPlan.h) on a thread of its own, its
 // progress shown. The thresholds are editable, checked as they are typed and refused with a
-// sentence that says why (planning/ThresholdsText.h), a text that is not a number too; accepted
-// ones are remembered (planning/PlanningSettings.h) when a plan uses them. Choosing a row
-// (planning/RowChoiceTable.h) tells the middle of its window; a row that becomes current otherwise
-// tells nothing. "Save as calendar…" writes the chosen rows (the selected ones, or all) as an
-// iCalendar file through Qt's own file dialog, whole or not at all, through a symbolic link to its
-// target; a failure is shown with the path and the reason, in a message and on the message line.
+// sentence that says why (whentoobserve/ThresholdsText.h), a text that is not a number too;
+// accepted ones are remembered (whentoobserve/PlanningSettings.h) when a plan uses them. Choosing a
+// row (whentoobserve/RowChoiceTable.h) tells the middle of its window; a row that becomes current
+// otherwise tells nothing. "Save as calendar…" writes the chosen rows (the selected ones, or all)
+// as an iCalendar file through Qt's own file dialog, whole or not at all, through a symbolic link
+// to its target; a failure is shown with the path and the reason, in a message and on the message
+// line.
 class FeatureNightsWindow : public PlanningWindow {
   Q_OBJECT
 

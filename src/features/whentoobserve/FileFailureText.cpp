@@ -1,4 +1,4 @@
-#include "planning/FileFailureText.h"
+#include "whentoobserve/FileFailureText.h"
 
 #include <QFile>
 #include <cstring>

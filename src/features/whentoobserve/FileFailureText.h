@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "catalog/Language.h"
-#include "planner/FileReplacement.h"
+#include "observingplans/FileReplacement.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "planning/LocalTimeText.h"
+#include "whentoobserve/LocalTimeText.h"
 
 #include <QDateTime>
 #include <QLocale>

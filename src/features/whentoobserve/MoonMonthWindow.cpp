@@ -1,4 +1,4 @@
-#include "planning/MoonMonthWindow.h"
+#include "whentoobserve/MoonMonthWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "controls/Captions.h"
-#include "plannertext/PlanRefusalText.h"
-#include "planning/BackgroundRun.h"
-#include "planning/LocalTimeText.h"
+#include "observingplanstext/PlanRefusalText.h"
+#include "whentoobserve/BackgroundRun.h"
+#include "whentoobserve/LocalTimeText.h"
 
 namespace kestrune {
 

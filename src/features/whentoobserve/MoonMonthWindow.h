@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "planner/MoonMonth.h"
-#include "planning/PlanningFunctions.h"
-#include "planning/PlanningWindow.h"
+#include "observingplans/MoonMonth.h"
+#include "whentoobserve/PlanningFunctions.h"
+#include "whentoobserve/PlanningWindow.h"
 
 namespace kestrune {
 

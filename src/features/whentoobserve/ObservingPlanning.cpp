@@ -1,4 +1,4 @@
-#include "planning/ObservingPlanning.h"
+#include "whentoobserve/ObservingPlanning.h"
 
 #include <QAction>
 #include <QWidget>
@@ -10,9 +10,9 @@
 #include "mapview/MapView.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
-#include "planning/FeatureNightsWindow.h"
-#include "planning/MoonMonthWindow.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "whentoobserve/FeatureNightsWindow.h"
+#include "whentoobserve/MoonMonthWindow.h"
 
 namespace kestrune {
 

@@ -6,7 +6,7 @@
 
 #include "astronomy/ObserverPlace.h"
 #include "catalog/IndexedFeature.h"
-#include "planning/PlanningFunctions.h"
+#include "whentoobserve/PlanningFunctions.h"
 
 class QAction;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "planning/PlanningSettings.h"
+#include "whentoobserve/PlanningSettings.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 
@@ -10,8 +10,8 @@ namespace kestrune {
 // (settings/ProgramSettings.h).
 
 // The four thresholds, each the default of ObservingThresholds{} when it is missing, damaged or
-// outside its range (planner/ObservingWindows.h); all four the defaults when together they are
-// still refused (the lowest Sun over the feature not below the highest), so that the window
+// outside its range (observingplans/ObservingWindows.h); all four the defaults when together they
+// are still refused (the lowest Sun over the feature not below the highest), so that the window
 // always opens with thresholds it can plan with.
 ObservingThresholds RememberedThresholds();
 void RememberThresholds(const ObservingThresholds& thresholds);

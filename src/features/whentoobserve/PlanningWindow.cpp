@@ -1,4 +1,4 @@
-#include "planning/PlanningWindow.h"
+#include "whentoobserve/PlanningWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +12,8 @@
 
 #include "controls/Captions.h"
 #include "geometry/AngleText.h"
-#include "planning/BackgroundRun.h"
-#include "planning/TableText.h"
+#include "whentoobserve/BackgroundRun.h"
+#include "whentoobserve/TableText.h"
 
 namespace kestrune {
 

@@ -6,7 +6,7 @@
 
 #include "astronomy/ObserverPlace.h"
 #include "catalog/Language.h"
-#include "planning/RowChoiceTable.h"
+#include "whentoobserve/RowChoiceTable.h"
 
 class QAction;
 class QBoxLayout;
@@ -22,8 +22,8 @@ class BackgroundRun;
 // message line; the offer of the observer's place when none is known, instead of a plan for the
 // Earth's centre; a progress bar while the computation runs on its own thread (busy until the
 // computation tells how far it has come; the window keeps responding); the table with its headers,
-// for screen readers too, which tells the rows the user chooses (planning/RowChoiceTable.h); the
-// line that names the time zone; and Copy (Ctrl+C, the selected rows or all) and Close.
+// for screen readers too, which tells the rows the user chooses (whentoobserve/RowChoiceTable.h);
+// the line that names the time zone; and Copy (Ctrl+C, the selected rows or all) and Close.
 class PlanningWindow : public QWidget {
   Q_OBJECT
 
@@ -33,7 +33,7 @@ class PlanningWindow : public QWidget {
   void SetLanguage(Language language);
   // Plans again for the place and the instant known, or offers the place dialog without one.
   void Replan();
-  // The chosen rows (PlanningWindow's table, planning/TableText.h) to the clipboard.
+  // The chosen rows (PlanningWindow's table, whentoobserve/TableText.h) to the clipboard.
   void CopyChosenRows() const;
 
   QLabel& Summary() const { return *summary_; }

@@ -1,4 +1,4 @@
-#include "planning/RowChoiceTable.h"
+#include "whentoobserve/RowChoiceTable.h"
 
 #include <QKeyEvent>
 

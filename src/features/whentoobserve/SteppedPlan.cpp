@@ -1,4 +1,4 @@
-#include "planning/SteppedPlan.h"
+#include "whentoobserve/SteppedPlan.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "planning/TableText.h"
+#include "whentoobserve/TableText.h"
 
 #include <QItemSelectionModel>
 #include <QStringList>

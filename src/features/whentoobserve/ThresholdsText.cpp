@@ -1,7 +1,7 @@
-#include "planning/ThresholdsText.h"
+#include "whentoobserve/ThresholdsText.h"
 
 #include "controls/NumberFieldText.h"
-#include "plannertext/PlanRefusalText.h"
+#include "observingplanstext/PlanRefusalText.h"
 
 namespace kestrune {
 

@@ -5,14 +5,14 @@
 
 #include "catalog/Language.h"
 #include "geometry/NumberText.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 
 // Why the thresholds cannot be used, as the planning window says it: ThresholdsRefusal's error in
-// the language (plannertext/PlanRefusalText.h) as a sentence, "The lowest Sun over the feature,
-// 61 degrees, is outside -5 to 60 degrees: ..."; nullopt exactly when ThresholdsRefusal accepts
-// them.
+// the language (observingplanstext/PlanRefusalText.h) as a sentence, "The lowest Sun over the
+// feature, 61 degrees, is outside -5 to 60 degrees: ..."; nullopt exactly when ThresholdsRefusal
+// accepts them.
 std::optional<QString> ThresholdsRefusalText(const ObservingThresholds& thresholds,
                                              Language language);
 

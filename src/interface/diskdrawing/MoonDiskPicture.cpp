@@ -1,4 +1,4 @@
-#include "fromearth/MoonDiskPicture.h"
+#include "diskdrawing/MoonDiskPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "astronomy/PixelShade.h"
 #include "astronomy/SunlightGeometry.h"
-#include "fromearth/SeriesArcTangent.h"
+#include "diskdrawing/SeriesArcTangent.h"
 #include "geometry/AngleUnits.h"
 #include "resources/SideBySide.h"
 

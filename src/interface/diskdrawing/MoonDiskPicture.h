@@ -40,7 +40,7 @@ DiskCanvas CanvasWithMargin(int sizePx, int marginPx = kDiskMarginPx);
 // Method: the place's unit vector is x Right + y Down + sqrt(1 - x^2 - y^2) TowardsObserver
 // (geometry/OrthographicDisk.h), worked out in double precision: a linear step along the row and
 // a square root, with no sine or cosine per pixel. Longitude and latitude then come from a series
-// arctangent in single precision (fromearth/SeriesArcTangent.h), in a loop the compiler
+// arctangent in single precision (diskdrawing/SeriesArcTangent.h), in a loop the compiler
 // vectorizes, so a pixel may differ from the exact inverse projection only for a place within
 // about 0.002 of a map pixel's width of that pixel's edge (some 1e-7 radian). The Sun's elevation
 // is the dot product with its direction; an arcsine is taken only in the twilight band. The rows

@@ -1,4 +1,4 @@
-#include "fromearth/SeriesArcTangent.h"
+#include "diskdrawing/SeriesArcTangent.h"
 
 namespace kestrune {
 

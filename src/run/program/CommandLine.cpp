@@ -10,7 +10,7 @@
 #include "controls/NumberFieldText.h"
 #include "controls/ProgramVersion.h"
 #include "geometry/NumberText.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/ObservingWindows.h"
 #include "program/IsoInstant.h"
 #include "program/QuotedArgument.h"
 

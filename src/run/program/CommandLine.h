@@ -33,7 +33,7 @@ struct CommandLineRequest {
 };
 
 // The tables' lengths when --days is not given; --days takes kPlanShortestDays to
-// kPlanLongestDays (planner/ObservingWindows.h).
+// kPlanLongestDays (observingplans/ObservingWindows.h).
 inline constexpr int kDefaultNightsDays = 90;
 inline constexpr int kDefaultAlmanacDays = 30;
 

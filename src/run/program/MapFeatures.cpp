@@ -6,17 +6,17 @@
 #include <utility>
 
 #include "clipboard/CoordinatesCopy.h"
-#include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
+#include "moonfromearth/MoonFromEarthView.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
+#include "observingplans/FeatureNights.h"
+#include "observingplans/MoonMonth.h"
 #include "placelight/PlaceLight.h"
-#include "planner/FeatureNights.h"
-#include "planner/MoonMonth.h"
-#include "planning/ObservingPlanning.h"
 #include "sunlight/Sunlight.h"
+#include "whentoobserve/ObservingPlanning.h"
 #include "zoom/MapZoom.h"
 
 namespace kestrune {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "planner/DecimalText.h"
-#include "planner/WindowTable.h"
+#include "observingplans/DecimalText.h"
+#include "observingplans/WindowTable.h"
 
 namespace kestrune {
 

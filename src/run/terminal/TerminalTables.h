@@ -3,17 +3,17 @@
 #include <span>
 #include <string>
 
-#include "planner/MoonMonth.h"
-#include "planner/ObservingWindows.h"
+#include "observingplans/MoonMonth.h"
+#include "observingplans/ObservingWindows.h"
 
 namespace kestrune {
 
 // The texts that the terminal prints, tab-separated with a header line, every line ending in a
 // line feed, times as ISO 8601 with the offset of the time zone in force (TZ,
-// planner/WindowTable.h's LocalIsoTime), numbers with a full stop whatever the locale.
+// observingplans/WindowTable.h's LocalIsoTime), numbers with a full stop whatever the locale.
 
-// The nights: the columns of WindowTableText (planner/WindowTable.h) after a first one, "date",
-// the local date on which the window starts.
+// The nights: the columns of WindowTableText (observingplans/WindowTable.h) after a first one,
+// "date", the local date on which the window starts.
 std::string NightsTableText(std::span<const ObservingWindow> windows);
 
 // The Moon's table: a header line and one line per local day with the columns
