@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 #include "mainwindow/layout/WindowLimits.h"
 #include "platform/FrameExtentsWatch.h"
@@ -13,6 +15,11 @@ namespace kestrune {
 namespace {
 
 constexpr int kWindowSettleMs = 150;
+// A window manager that keeps moving the window elsewhere wins after this many placings: the
+// window is never fought over.
+constexpr int kMostPlacings = 3;
+// The window manager may put the frame's one-pixel border off the screen.
+constexpr int kPlaceTolerancePx = 1;
 
 }  // namespace
 
@@ -27,7 +34,7 @@ WindowSizeKeeper::WindowSizeKeeper(QWidget& window)
           &WindowSizeKeeper::AfterWindowChange);
   settle_->setSingleShot(true);
   settle_->setInterval(kWindowSettleMs);
-  connect(settle_, &QTimer::timeout, this, &WindowSizeKeeper::LayoutWanted);
+  connect(settle_, &QTimer::timeout, this, &WindowSizeKeeper::Settled);
 }
 
 QSize WindowSizeKeeper::FrameSize() const {
@@ -54,10 +61,18 @@ void WindowSizeKeeper::LeaveMaximizedAbove(QSize largestOuterSize) {
   // Left to the window manager, the state's end and the new size would race: its restored size
   // and place, kept from before maximizing, won in some starts. Leaving the state first (which
   // takes the window to that restored place) and then placing the window keeps one order.
+  // Under load the window manager has also been seen to apply its restored place after the
+  // program's: the place is asked for again once the window has settled (Settled).
   const QRect freeArea = window_.screen()->availableGeometry();
   window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-  window_.move(freeArea.topLeft());
-  SetOuterSize(largestOuterSize.boundedTo(freeArea.size()));
+  placement_ = QRect(freeArea.topLeft(), largestOuterSize.boundedTo(freeArea.size()));
+  placings_ = 1;
+  Place(*placement_);
+}
+
+void WindowSizeKeeper::Place(const QRect& outerGeometry) {
+  window_.move(outerGeometry.topLeft());
+  SetOuterSize(outerGeometry.size());
 }
 
 void WindowSizeKeeper::UpdateSizeConstraints(const MapFrame& map) {
@@ -87,6 +102,26 @@ void WindowSizeKeeper::UpdateSizeConstraints(const MapFrame& map) {
 void WindowSizeKeeper::AfterWindowChange() {
   emit LayoutWanted();
   settle_->start();
+}
+
+void WindowSizeKeeper::Settled() {
+  if (placement_) {
+    // The window manager may count the frame's border in or out, and put it off the screen: only
+    // a window that stands elsewhere or has another size beyond that is placed again.
+    const QPoint offPlace = window_.pos() - placement_->topLeft();
+    const QSize offSize = OuterSize() - placement_->size();
+    const QSize frame = FrameSize();
+    const bool placed =
+        std::max(std::abs(offPlace.x()), std::abs(offPlace.y())) <= kPlaceTolerancePx &&
+        std::abs(offSize.width()) <= frame.width() && std::abs(offSize.height()) <= frame.height();
+    if (placed || window_.isMaximized() || placings_ >= kMostPlacings) {
+      placement_.reset();
+    } else {
+      ++placings_;
+      Place(*placement_);
+    }
+  }
+  emit LayoutWanted();
 }
 
 }  // namespace kestrune

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
+#include <optional>
 
 #include "geometry/MapFrame.h"
 
@@ -31,7 +33,8 @@ class WindowSizeKeeper : public QObject {
   // A maximized window larger than the largest outer size leaves the maximized state for that
   // size (or as much of it as the screen's free area holds) at the free area's top-left corner.
   // The program asks for both at once, so the window manager has nothing left to decide between
-  // its restored place and the new size.
+  // its restored place and the new size; should the window manager still apply its restored
+  // place after them, the window is placed again once it has settled.
   void LeaveMaximizedAbove(QSize largestOuterSize);
   // Lets the window system enforce the limits for this map while the user drags the frame.
   void UpdateSizeConstraints(const MapFrame& map);
@@ -44,10 +47,19 @@ class WindowSizeKeeper : public QObject {
   void LayoutWanted();
 
  private:
+  // Once the window has been still for a moment: the place asked for on leaving the maximized
+  // state again if the window stands elsewhere, then the layout.
+  void Settled();
+  void Place(const QRect& outerGeometry);
+
   QWidget& window_;
   FrameExtentsWatch* frameExtentsWatch_;
   QTimer* settle_;  // a moment after the last change of the window's geometry
   QSize largestFrameSeen_{0, 0};
+  // The outer geometry asked for on leaving the maximized state, until the settled window stands
+  // there or it has been asked for kMostPlacings times.
+  std::optional<QRect> placement_;
+  int placings_ = 0;
 };
 
 }  // namespace kestrune
