@@ -12,6 +12,7 @@
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
 #include "resources/EmbeddedMaps.h"
+#include "support/ClickControl.h"
 
 namespace kestrune_test {
 
@@ -40,6 +41,10 @@ StandInMapView::~StandInMapView() {
   qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
+QWidget& StandInMapView::Panel() const {
+  return *panel_;
+}
+
 void StandInMapView::SetLanguage(kestrune::Language language) {
   language_ = language;
   emit LanguageChanged(language);
@@ -60,6 +65,10 @@ void StandInMapView::PointAt(QPoint mapPixel) {
 
 void StandInMapView::LeaveWithPointer() {
   emit PointerLeft();
+}
+
+void StandInMapView::RightButtonAt(QPoint panelPoint) {
+  RightButtonOver(*overlay_, overlay_->mapFrom(panel_, panelPoint));
 }
 
 void StandInMapView::SetPicked(const std::optional<kestrune::PickedPoint>& picked) {
@@ -101,6 +110,9 @@ void StandInMapView::PutMap(const kestrune::MapFrame& map) {
 void StandInMapView::ShowMap(const kestrune::MapFrame& map) {
   PutMap(map);
   emit MapChanged();
+  overlay_->Journal().Clear();
+  marks_ = kestrune::MapMarks{};
+  emit MarksChanged();
 }
 
 void StandInMapView::PutUnderOverlay(QWidget& layer) const {

@@ -19,6 +19,7 @@ class QWidget;
 namespace kestrune {
 class MapContextMenu;
 class MapLabels;
+class MapPanel;
 }  // namespace kestrune
 
 namespace kestrune_test {
@@ -48,6 +49,8 @@ class StandInMapView final : public kestrune::MapView {
   // The pointer over a map pixel, told as motion over the panel.
   void PointAt(QPoint mapPixel);
   void LeaveWithPointer();
+  // The right button goes down over a panel point, as the window system tells it.
+  void RightButtonAt(QPoint panelPoint);
   // A pick at a place, with the coordinates the control column would show; nothing empties it.
   void SetPicked(const std::optional<kestrune::PickedPoint>& picked);
   void SetPoints(const std::optional<kestrune::SelenographicPlace>& pointA,
@@ -58,12 +61,13 @@ class StandInMapView final : public kestrune::MapView {
   // bars pan the view.
   void MoveView(QPoint origin);
   // Another of the three embedded maps, decoded and shown with an empty overlay at the map's
-  // top-left corner, told as the resolution buttons tell it.
+  // top-left corner, told as the resolution buttons tell it: the map changed, and every mark gone
+  // with what was drawn (the picked point's coordinates stay shown).
   void ShowMap(const kestrune::MapFrame& map);
 
   // ---- What features see ----
   const kestrune::MapFrame& Frame() const override { return frame_; }
-  QWidget& Panel() const override { return *panel_; }
+  QWidget& Panel() const override;
   kestrune::PictureControl& MapPicture() const override { return *picture_; }
   kestrune::OverlayControl& Overlay() const override { return *overlay_; }
   void PutUnderOverlay(QWidget& layer) const override;
@@ -86,7 +90,7 @@ class StandInMapView final : public kestrune::MapView {
   void PutMap(const kestrune::MapFrame& map);
 
   std::unique_ptr<QWidget> window_;
-  QWidget* panel_;
+  kestrune::MapPanel* panel_;
   kestrune::PictureControl* picture_;
   kestrune::OverlayControl* overlay_;
   kestrune::MapContextMenu* menu_;
