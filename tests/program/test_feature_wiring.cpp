@@ -3,6 +3,7 @@
 // menu lists them in the program's order (each feature's behaviour is tested over a stand-in view).
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,16 +18,20 @@
 
 #include "catalog/IndexedFeature.h"
 #include "clipboard/CoordinatesCopy.h"
+#include "controls/PictureControl.h"
 #include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
 #include "sunlight/SunlightInstantDialog.h"
 #include "sunlight/TerminatorFeatures.h"
 #include "support/MapFeaturesFixture.h"
+#include "support/ShadeOracle.h"
 #include "support/WindowTestMain.h"
 #include "support/WorkAtRest.h"
 #include "zoom/MapZoom.h"
@@ -194,15 +199,59 @@ class FeatureWiringTest : public QObject {
     QVERIFY(!QToolTip::isVisible());
   }
 
-  // L types an l in the search field, where sunlight's key does nothing.
-  void sunlightKeyTypesInTheSearchField() {
+  // L over the window switches sunlight now on and off, whatever instant it shows, but types an l
+  // in the search field.
+  void sunlightKeyInTheWindow() {
     const WindowWithFeatures form;
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QVERIFY(Sun(form).IsOn() && form.features.Instant().FollowsClock());
+    QVERIFY(Sun(form).ShadedMap().isVisible());
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QVERIFY(!Sun(form).IsOn());
+    QVERIFY(!Sun(form).ShadedMap().isVisible());
+    LightAt(form, k2026December17);
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QVERIFY(!Sun(form).IsOn());
+
     QTest::keyClick(form.form.get(), Qt::Key_F, Qt::ControlModifier);
     kestrune::FeatureFinder* finder = form.features.Finding().Finder();
     QVERIFY(finder != nullptr && finder->Field()->hasFocus());
     QTest::keyClicks(finder->Field(), QStringLiteral("lll"));
     QCOMPARE(finder->Field()->text(), QString("lll"));
     QVERIFY(!Sun(form).IsOn());
+  }
+
+  // Until the window's map responds (the information dialog is still open) the right button opens
+  // no menu and L does nothing.
+  void sunlightWaitsForTheWindowsMap() {
+    const WindowWithFeatures form(QSize(730, 560), false);
+    RightButtonOverMap(*form, QPoint(300, 200));
+    QVERIFY(OpenMenu() == nullptr);
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QVERIFY(!Sun(form).IsOn());
+    form->EnableControls();
+    RightButtonOverMap(*form, QPoint(300, 200));
+    QVERIFY(OpenMenu() != nullptr);
+  }
+
+  // The window's own drawings on the overlay, the grid of its check box and the picked point's
+  // cross, keep their colours on the night side: the shaded map lies under the window's overlay.
+  void sunlightLeavesTheWindowsOverlayUnshaded() {
+    const WindowWithFeatures form;
+    // The morning terminator at longitude -50: the panel's left part (from -90) is night. A second
+    // sunlight places that Sun; the program's own stays off.
+    const kestrune::SubsolarPoint sun(0.8, 40.0);
+    kestrune::Sunlight placed(form->View(), form.features.Instant(),
+                              [sun](std::int64_t) { return sun; });
+    placed.SetOn(true);
+    form->Controls().CheckBox2->setChecked(true);
+    PickAt(*form, QPoint(1100, 500));
+    const NightSide night =
+        ReadNightSide(*form->Controls().Panel1, View(*form), form->Map(),
+                      form->Controls().Image1->Picture(), form->Controls().Image5->Overlay(), sun);
+    QVERIFY2(night.wrong == 0, qPrintable(night.firstWrong));
+    QVERIFY2(night.drawn > 500, qPrintable(QString::number(night.drawn)));
+    QVERIFY(night.shaded > 100000);
   }
 
   // The entries of the other features in the menu do what they say: the search field opens, the

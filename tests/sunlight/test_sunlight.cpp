@@ -34,6 +34,7 @@
 #include "sunlight/TerminatorFeatures.h"
 #include "support/MenuTexts.h"
 #include "support/OverlayFixture.h"
+#include "support/ShadeOracle.h"
 #include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
 #include "support/WorkAtRest.h"
@@ -47,7 +48,6 @@ namespace {
 
 constexpr std::int64_t k1992April12 = 703036800;      // 1992-04-12T00:00:00Z
 constexpr std::int64_t k2026December17 = 1797465600;  // 2026-12-17T00:00:00Z
-constexpr int kLevelTolerance = 2;
 
 // Sunlight over a stand-in view at the program's instant, its entries in the view's menu as the
 // program lists them; the Sun where `sunAt` places it.
@@ -74,43 +74,14 @@ struct SunlightOverMap {
   }
   bool ShowsNow() const { return sunlight.IsOn() && instant.FollowsClock(); }
   bool ShowsAFixedInstant() const { return sunlight.IsOn() && !instant.FollowsClock(); }
-  // The timers running over the view, the program's instant among them.
+  // The timers running in the window and over the view, whose children the sunlight and the
+  // program's instant are.
   QList<QTimer*> Timers() const { return ActiveTimers({&view, &view.Window()}); }
 };
 
 // A Sun the test places, whatever the instant.
 kestrune::Sunlight::SunPlace Placed(const SubsolarPoint& sun) {
   return [sun](std::int64_t) { return sun; };
-}
-
-// Each of red, green and blue times the factor.
-QRgb Scaled(QRgb pixel, double factor) {
-  const auto channel = [factor](int value) {
-    return static_cast<int>(std::lround(value * factor));
-  };
-  return qRgb(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)));
-}
-
-bool Near(QRgb shown, QRgb expected) {
-  return std::abs(qRed(shown) - qRed(expected)) <= kLevelTolerance &&
-         std::abs(qGreen(shown) - qGreen(expected)) <= kLevelTolerance &&
-         std::abs(qBlue(shown) - qBlue(expected)) <= kLevelTolerance;
-}
-
-double FactorAt(const kestrune::MapFrame& map, QPoint mapPixel, const SubsolarPoint& sun) {
-  return kestrune::ShadeFactor(kestrune::SunElevationDeg(map.MapYToLatitude(mapPixel.y()),
-                                                         map.MapXToLongitude(mapPixel.x()), sun));
-}
-
-// The panel's pixels as the screen would show them.
-QImage PanelShot(const StandInMapView& view) {
-  return view.Panel().grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Panel points that the Sun's label covers.
-bool UnderTheLabel(const SunlightOverMap& over, QPoint panelPoint) {
-  const QLabel& label = over.sunlight.Label();
-  return label.isVisible() && label.geometry().contains(panelPoint);
 }
 
 // The largest view origin on the map shown.
@@ -170,7 +141,7 @@ class SunlightTest : public QObject {
     const QPoint origin = view.ViewOrigin();
     QCOMPARE(origin.y(), 0);
 
-    const QImage shot = PanelShot(view);
+    const QImage shot = PanelShot(view.Panel());
     const QImage& picture = view.MapPicture().Picture();
     const int bandPx = 12 * mapWidth / 360;
     int night = 0;
@@ -195,7 +166,7 @@ class SunlightTest : public QObject {
           }
           lastDayOrNight = factor;
         }
-        if (UnderTheLabel(over, QPoint(px, py))) {
+        if (UnderALabel(view.Panel(), QPoint(px, py))) {
           continue;
         }
         const QRgb expected = Scaled(picture.pixel(mapPixel), factor);
@@ -235,30 +206,11 @@ class SunlightTest : public QObject {
     kestrune::OverlayBitmap& overlay = view.Overlay().Overlay();
     kestrune::DrawSelenographicGrid(overlay, view.Frame(), true);
     kestrune::DrawCross(overlay, 1100, 500, kYellow);
-    const QImage shot = PanelShot(view);
-    const QPoint origin = view.ViewOrigin();
-    int drawnAtNight = 0;
-    int shadedAtNight = 0;
-    for (int py = 0; py < shot.height(); ++py) {
-      for (int px = 0; px < shot.width(); ++px) {
-        const QPoint mapPixel = origin + QPoint(px, py);
-        if (UnderTheLabel(over, QPoint(px, py)) ||
-            FactorAt(view.Frame(), mapPixel, sun) > kestrune::kNightShadeFactor) {
-          continue;
-        }
-        const QRgb drawn = overlay.ColourAt(mapPixel.x(), mapPixel.y());
-        if (drawn != kestrune::kBlack) {
-          QCOMPARE(shot.pixel(px, py), drawn);
-          ++drawnAtNight;
-        } else {
-          const QRgb map = view.MapPicture().Picture().pixel(mapPixel);
-          QVERIFY(Near(shot.pixel(px, py), Scaled(map, kestrune::kNightShadeFactor)));
-          ++shadedAtNight;
-        }
-      }
-    }
-    QVERIFY2(drawnAtNight > 500, qPrintable(QString::number(drawnAtNight)));
-    QVERIFY(shadedAtNight > 100000);
+    const NightSide night = ReadNightSide(view.Panel(), view.ViewOrigin(), view.Frame(),
+                                          view.MapPicture().Picture(), overlay, sun);
+    QVERIFY2(night.wrong == 0, qPrintable(night.firstWrong));
+    QVERIFY2(night.drawn > 500, qPrintable(QString::number(night.drawn)));
+    QVERIFY(night.shaded > 100000);
   }
 
   // Off at start, and off again: the plain map, nothing over it.
@@ -272,7 +224,7 @@ class SunlightTest : public QObject {
     over.sunlight.SetOn(false);
     QVERIFY(!over.sunlight.ShadedMap().isVisible());
     QVERIFY(!over.sunlight.Label().isVisible());
-    const QImage shot = PanelShot(over.view);
+    const QImage shot = PanelShot(over.view.Panel());
     const QImage& picture = over.view.MapPicture().Picture();
     for (const QPoint panelPoint : {QPoint(10, 10), QPoint(250, 250), QPoint(499, 300)}) {
       QCOMPARE(shot.pixel(panelPoint), picture.pixel(over.view.ViewOrigin() + panelPoint));
