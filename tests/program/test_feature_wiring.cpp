@@ -11,20 +11,25 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "catalog/IndexedFeature.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
+#include "controls/RingShape.h"
 #include "earthview/MoonFromEarthView.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
+#include "placelight/PlaceLight.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
@@ -44,6 +49,7 @@ namespace {
 
 constexpr std::int64_t k1992April12 = 703036800;      // 1992-04-12T00:00:00Z
 constexpr std::int64_t k2026December17 = 1797465600;  // 2026-12-17T00:00:00Z
+constexpr std::int64_t k2027January10 = 1799539200;   // 2027-01-10T00:00:00Z
 
 kestrune::Sunlight& Sun(const WindowWithFeatures& window) {
   return window.features.SunlightOnMap();
@@ -57,6 +63,36 @@ void LightAt(const WindowWithFeatures& window, std::int64_t unixSecondsUtc) {
 
 QList<QTimer*> WindowTimers(const WindowWithFeatures& window) {
   return ActiveTimers({window.form.get()});
+}
+
+// The feature with a disk whose map pixel lies nearest to a pixel of the map.
+const kestrune::IndexedFeature& FeatureNear(const kestrune::MapFrame& map, QPoint pixel) {
+  const kestrune::IndexedFeature* nearest = nullptr;
+  int nearestDistance = 0;
+  for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
+    const QPoint at(map.LongitudeToMapX(feature.longitudeDeg),
+                    map.LatitudeToMapY(feature.latitudeDeg));
+    const int distance = (at - pixel).manhattanLength();
+    if (feature.diameterKm > 0 && (nearest == nullptr || distance < nearestDistance)) {
+      nearest = &feature;
+      nearestDistance = distance;
+    }
+  }
+  return *nearest;
+}
+
+// The smallest rectangle of the panel holding every pixel of a colour on the overlay.
+QRect DrawnIn(const TForm1& form, QRgb colour) {
+  const kestrune::OverlayBitmap& overlay = form.Controls().Image5->Overlay();
+  QRect drawn;
+  for (int y = 0; y < overlay.Size().height(); ++y) {
+    for (int x = 0; x < overlay.Size().width(); ++x) {
+      if (overlay.ColourAt(x, y) == colour) {
+        drawn = drawn.united(QRect(x, y, 1, 1));
+      }
+    }
+  }
+  return drawn.translated(form.Controls().Image5->pos());
 }
 
 }  // namespace
@@ -287,6 +323,150 @@ class FeatureWiringTest : public QObject {
     QCOMPARE(View(*form), view);
     QCOMPARE(form->Controls().Image5->Overlay().ColourAt(pixel.x(), pixel.y()),
              kestrune::kFoundColour);
+  }
+
+  // ---- The light at the picked point ----
+
+  // The window's picks reach the light at the picked point, worked out once a pick: map pixels
+  // (1200, 400) and (2000, 1000) of the 4000-pixel map are 54 N 72 W and the equator at the prime
+  // meridian; the label follows the window's language. Another map takes the picked point's cross
+  // away and the label with it, while its coordinates stay shown in degrees; a change of the angle
+  // form empties them.
+  void placeLightFollowsTheWindowsPicks() {
+    const WindowWithFeatures form;
+    QVERIFY(form.features.Instant().Fix(k2027January10));
+    kestrune::PlaceLight& light = form.features.LightAtPlace();
+    const QLabel& label = light.PickedPointLabel();
+    QVERIFY(!label.isVisible());
+    QVERIFY(!form->View().Marks().picked.has_value());
+    QSignalSpy shown(&light, &kestrune::PlaceLight::PickedPointLightShown);
+    for (const auto& [pixel, place] :
+         {std::pair{QPoint(1200, 400), kestrune::SelenographicPlace{54.0, -72.0}},
+          std::pair{QPoint(2000, 1000), kestrune::SelenographicPlace{0.0, 0.0}}}) {
+      shown.clear();
+      PickAt(*form, pixel);
+      QCOMPARE(shown.count(), 1);
+      const std::optional<kestrune::SelenographicPlace> picked = form->View().Marks().picked;
+      QVERIFY(picked.has_value());
+      QCOMPARE(picked->latitudeDeg, place.latitudeDeg);
+      QCOMPARE(picked->longitudeDeg, place.longitudeDeg);
+      QVERIFY(label.isVisible());
+      QCOMPARE(QString(label.text()).replace('\n', " · "), light.LightAt(place));
+    }
+    const QString english = label.text();
+    form->ApplyLanguage(kestrune::Language::Polish);
+    QVERIFY(label.text() != english);
+    QCOMPARE(QString(label.text()).replace('\n', " · "), light.LightAt({0.0, 0.0}));
+
+    ChooseMap(*form, 1000);
+    QVERIFY(!form->View().Marks().picked.has_value());
+    QVERIFY(!label.isVisible());
+    QVERIFY(form->View().Picked().has_value());
+    QCOMPARE(form->View().Picked()->place.latitudeDeg, 0.0);
+    QCOMPARE(form->View().Picked()->place.longitudeDeg, 0.0);
+
+    PickAt(*form, QPoint(300, 100));
+    QVERIFY(label.isVisible());
+    QTest::mouseClick(form->Controls().RadioButton4, Qt::LeftButton);
+    QVERIFY(!form->View().Picked().has_value());
+    QVERIFY(!form->View().Marks().picked.has_value());
+    QVERIFY(!label.isVisible());
+  }
+
+  // The light's label stands at the panel's top-right corner, inside the panel, clear of the Sun's
+  // label at its bottom-left, in a small window and a large one.
+  void placeLightClearOfTheSunsLabel_data() {
+    QTest::addColumn<QSize>("outer");
+    QTest::newRow("start size") << QSize(730, 560);
+    QTest::newRow("large") << QSize(1200, 900);
+  }
+  void placeLightClearOfTheSunsLabel() {
+    QFETCH(QSize, outer);
+    const WindowWithFeatures form;
+    ResizeOuter(*form, outer);
+    QVERIFY(form.features.Instant().Fix(k2027January10));
+    Sun(form).SetOn(true);
+    PickAt(*form, QPoint(1200, 400));
+    const QWidget& panel = *form->Controls().Panel1;
+    const QRect label = form.features.LightAtPlace().PickedPointLabel().geometry();
+    QCOMPARE(label.right(), panel.width() - 1);
+    QCOMPARE(label.top(), 0);
+    QVERIFY(panel.rect().contains(label));
+    QVERIFY(!label.intersects(Sun(form).Label().geometry()));
+  }
+
+  // No label over the map hides a mark near a corner of the 1000 x 500 map shown whole: the
+  // picked point's yellow cross and the coordinates written beside it, the ring of A or B, or the
+  // orange mark of a feature found with its name; nor does a label hide another. The light's label,
+  // the Sun's and the zoom's note are all shown.
+  void labelsKeepClearOfTheMarks_data() {
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("picked point near the top-right corner") << "picked" << QPoint(894, 24);
+    QTest::newRow("picked point at the top-left corner") << "picked" << QPoint(14, 14);
+    QTest::newRow("picked point near the bottom-left corner") << "picked" << QPoint(20, 488);
+    QTest::newRow("picked point near the bottom-right corner") << "picked" << QPoint(980, 490);
+    // The cross stands clear of the light's label at the top-right; the coordinates written
+    // beside it reach into it.
+    QTest::newRow("written coordinates near the top-right corner") << "picked" << QPoint(680, 40);
+    QTest::newRow("A near the top-right corner") << "A" << QPoint(990, 8);
+    QTest::newRow("B near the bottom-left corner") << "B" << QPoint(12, 495);
+    QTest::newRow("a feature found near the top-left corner") << "found" << QPoint(30, 30);
+    QTest::newRow("a feature found near the bottom-right corner") << "found" << QPoint(900, 480);
+  }
+  void labelsKeepClearOfTheMarks() {
+    QFETCH(QString, mark);
+    QFETCH(QPoint, pixel);
+    const WindowWithFeatures form;
+    QVERIFY(form.features.Instant().Fix(k2027January10));
+    Sun(form).SetOn(true);
+    ChooseMap(*form, 2000);
+    ResizeOuter(*form, QSize(1400, 800));
+    form.features.Zoom().ZoomOut();
+    form.features.Zoom().NoteTimer().stop();
+    const QWidget& panel = *form->Controls().Panel1;
+    QCOMPARE(panel.size(), QSize(1000, 500));
+    QCOMPARE(View(*form), QPoint(0, 0));
+    const QPoint centre(500, 250);
+    if (mark == "picked") {
+      PickAt(*form, pixel);
+    } else {
+      PickAt(*form, centre);
+    }
+    if (mark == "A") {
+      DoubleClickAt(*form, pixel);
+    } else if (mark == "B") {
+      DoubleClickAt(*form, centre);
+      DoubleClickAt(*form, pixel);
+    } else if (mark == "found") {
+      form.features.Finding().CentreAndMark(FeatureNear(form->Map(), pixel));
+    }
+    const QRect drawn = mark == "picked" ? DrawnIn(*form, kestrune::kPickYellow)
+                        : mark == "A"    ? form->Controls().Shape1->geometry()
+                        : mark == "B"    ? form->Controls().Shape2->geometry()
+                                         : DrawnIn(*form, kestrune::kFoundColour);
+    QVERIFY(!drawn.isEmpty());
+    const std::array<const QLabel*, 3> labels{&form.features.LightAtPlace().PickedPointLabel(),
+                                              &Sun(form).Label(), &form.features.Zoom().Note()};
+    for (const QLabel* label : labels) {
+      QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+      const QRect at = label->geometry();
+      QVERIFY2(panel.rect().contains(at), qPrintable(label->objectName()));
+      QVERIFY2(!at.intersects(drawn),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 hides the mark at %6,%7 %8x%9")
+                              .arg(label->objectName())
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height())
+                              .arg(drawn.x())
+                              .arg(drawn.y())
+                              .arg(drawn.width())
+                              .arg(drawn.height())));
+      for (const QLabel* other : labels) {
+        QVERIFY(other == label || !at.intersects(other->geometry()));
+      }
+    }
   }
 
   // ---- The copy of coordinates ----
