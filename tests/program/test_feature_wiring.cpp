@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -35,11 +36,14 @@
 #include "sunlight/Sunlight.h"
 #include "sunlight/SunlightInstantDialog.h"
 #include "sunlight/TerminatorFeatures.h"
+#include "support/IndexedFeatures.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/ShadeOracle.h"
+#include "support/WheelAndPinch.h"
 #include "support/WindowTestMain.h"
 #include "support/WorkAtRest.h"
 #include "zoom/MapZoom.h"
+#include "zoom/ZoomSteps.h"
 
 using namespace kestrune_test;
 
@@ -65,22 +69,6 @@ QList<QTimer*> WindowTimers(const WindowWithFeatures& window) {
   return ActiveTimers({window.form.get()});
 }
 
-// The feature with a disk whose map pixel lies nearest to a pixel of the map.
-const kestrune::IndexedFeature& FeatureNear(const kestrune::MapFrame& map, QPoint pixel) {
-  const kestrune::IndexedFeature* nearest = nullptr;
-  int nearestDistance = 0;
-  for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
-    const QPoint at(map.LongitudeToMapX(feature.longitudeDeg),
-                    map.LatitudeToMapY(feature.latitudeDeg));
-    const int distance = (at - pixel).manhattanLength();
-    if (feature.diameterKm > 0 && (nearest == nullptr || distance < nearestDistance)) {
-      nearest = &feature;
-      nearestDistance = distance;
-    }
-  }
-  return *nearest;
-}
-
 // The smallest rectangle of the panel holding every pixel of a colour on the overlay.
 QRect DrawnIn(const TForm1& form, QRgb colour) {
   const kestrune::OverlayBitmap& overlay = form.Controls().Image5->Overlay();
@@ -93,6 +81,17 @@ QRect DrawnIn(const TForm1& form, QRgb colour) {
     }
   }
   return drawn.translated(form.Controls().Image5->pos());
+}
+
+// Presses the window's controls by design name, in order; the grid's check box toggles.
+void Press(TForm1& form, const QStringList& names) {
+  for (const QString& name : names) {
+    if (auto* box = form.findChild<QCheckBox*>(name)) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, box->height() / 2));
+    } else {
+      QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+  }
 }
 
 }  // namespace
@@ -257,14 +256,25 @@ class FeatureWiringTest : public QObject {
     QVERIFY(!Sun(form).IsOn());
   }
 
-  // Until the window's map responds (the information dialog is still open) the right button opens
-  // no menu and L does nothing.
-  void sunlightWaitsForTheWindowsMap() {
+  // Until the window's map responds (the information dialog is still open) nothing over it
+  // responds: the right button opens no menu, L leaves sunlight off, neither Ctrl and the wheel
+  // (over the overlay or the panel) nor a pinch nor the keys zoom, nor a step asked for directly.
+  void featuresWaitForTheWindowsMap() {
     const WindowWithFeatures form(QSize(730, 560), false);
+    QWidget& panel = *form->Controls().Panel1;
+    QWidget& overlay = *form->Controls().Image5;
+    const QPoint at(100, 100);
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() == nullptr);
     QTest::keyClick(form.form.get(), Qt::Key_L);
     QVERIFY(!Sun(form).IsOn());
+    TurnWheelOver(overlay, overlay.mapFrom(&panel, at), -1, Qt::ControlModifier);
+    TurnWheelOver(panel, at, -1, Qt::ControlModifier);
+    GestureOver(overlay, Qt::ZoomNativeGesture, overlay.mapFrom(&panel, at), -0.5);
+    QTest::keyClick(form.form.get(), Qt::Key_Minus);
+    form.features.Zoom().ZoomOut();
+    QCOMPARE(form->Map(), kestrune::kMap4000x2000);
+    QVERIFY(!form.features.Zoom().Note().isVisible());
     form->EnableControls();
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() != nullptr);
@@ -467,6 +477,162 @@ class FeatureWiringTest : public QObject {
         QVERIFY(other == label || !at.intersects(other->geometry()));
       }
     }
+  }
+
+  // ---- Zooming ----
+
+  // Ctrl and the wheel over the window's map show the next map with its resolution button checked
+  // and the pixel under the pointer where the zoom asked, as far as the map's edges allow.
+  void zoomShowsTheMapInTheWindow_data() {
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QPoint>("view");
+    QTest::addColumn<QPoint>("panelPoint");
+    QTest::newRow("1000 to 2000") << 1000 << 1 << QPoint(300, 100) << QPoint(250, 200);
+    QTest::newRow("2000 to 4000") << 2000 << 1 << QPoint(900, 400) << QPoint(123, 321);
+    QTest::newRow("4000 to 2000") << 4000 << -1 << QPoint(2500, 900) << QPoint(200, 150);
+    QTest::newRow("2000 to 1000, held back by the edge")
+        << 2000 << -1 << QPoint(600, 300) << QPoint(301, 77);
+  }
+  void zoomShowsTheMapInTheWindow() {
+    QFETCH(int, fromWidth);
+    QFETCH(int, notches);
+    QFETCH(QPoint, view);
+    QFETCH(QPoint, panelPoint);
+    const WindowWithFeatures window;
+    ChooseMap(*window, fromWidth);
+    SetView(*window, view);
+    const kestrune::MapFrame from = window->Map();
+    const QPoint pixel = View(*window) + panelPoint;
+    QWidget& overlay = *window->Controls().Image5;
+    TurnWheelOver(overlay, overlay.mapFrom(window->Controls().Panel1, panelPoint), notches,
+                  Qt::ControlModifier);
+    const kestrune::MapFrame to = window->Map();
+    QCOMPARE(to.MapWidth, notches > 0 ? fromWidth * 2 : fromWidth / 2);
+    const QPoint ideal = kestrune::PixelOnOtherMap(pixel, from, to) - panelPoint;
+    QCOMPARE(View(*window), QPoint(std::clamp(ideal.x(), 0, Maxima(*window).x()),
+                                   std::clamp(ideal.y(), 0, Maxima(*window).y())));
+    const kestrune::TForm1Controls& controls = window->Controls();
+    QCOMPARE(controls.RadioButton1->isChecked(), to.MapWidth == 1000);
+    QCOMPARE(controls.RadioButton2->isChecked(), to.MapWidth == 2000);
+    QCOMPARE(controls.RadioButton3->isChecked(), to.MapWidth == 4000);
+  }
+
+  // Without Ctrl the wheel passes the zoom by and pans the window's map.
+  void plainWheelPansTheWindowsMap() {
+    const WindowWithFeatures window;
+    ChooseMap(*window, 2000);
+    TurnWheelOver(*window->Controls().Panel1, QPoint(100, 100), -1, Qt::NoModifier);
+    QCOMPARE(window->Map(), kestrune::kMap2000x1000);
+    QCOMPARE(View(*window), QPoint(0, 40));
+  }
+
+  // The catalog lists and the grid that the window draws again on the map its zoom keys show are
+  // exactly what pressing the same controls in the same order draws there.
+  void keptDrawingsMatchPressingAgain_data() {
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<bool>("polish");
+    QTest::newRow("grid and craters, 1000 to 2000")
+        << 1000 << int(Qt::Key_Plus) << QStringList{"CheckBox2", "Button5", "Button1"} << false;
+    QTest::newRow("seas, grid, lakes, 2000 to 1000")
+        << 2000 << int(Qt::Key_Minus) << QStringList{"Button7", "CheckBox2", "Button10"} << false;
+    QTest::newRow("grid, Apollo, valleys, bays, 2000 to 4000")
+        << 2000 << int(Qt::Key_Equal) << QStringList{"CheckBox2", "Button6", "Button9", "Button8"}
+        << false;
+    QTest::newRow("Polish seas and craters, 4000 to 2000")
+        << 4000 << int(Qt::Key_Minus) << QStringList{"Button7", "Button3", "Button4"} << true;
+  }
+  void keptDrawingsMatchPressingAgain() {
+    QFETCH(int, fromWidth);
+    QFETCH(int, key);
+    QFETCH(QStringList, pressed);
+    QFETCH(bool, polish);
+    const auto language = polish ? kestrune::Language::Polish : kestrune::Language::English;
+    const WindowWithFeatures zoomed;
+    zoomed->ApplyLanguage(language);
+    ChooseMap(*zoomed, fromWidth);
+    Press(*zoomed, pressed);
+    QTest::keyClick(zoomed.form.get(), static_cast<Qt::Key>(key));
+    QVERIFY(zoomed->Map().MapWidth != fromWidth);
+
+    const WindowWithFeatures pressedAgain;
+    pressedAgain->ApplyLanguage(language);
+    ChooseMap(*pressedAgain, zoomed->Map().MapWidth);
+    Press(*pressedAgain, pressed);
+    QVERIFY(zoomed->Controls().Image5->Overlay().Image() ==
+            pressedAgain->Controls().Image5->Overlay().Image());
+  }
+
+  // The picked point (with its written coordinates), the search's mark and the rings of A and B
+  // stand at the new map's pixels of their places: on the larger map exactly where picking and
+  // finding there put them, and back on the first map exactly as first drawn.
+  void pointsAndMarksFollowTheZoom() {
+    const WindowWithFeatures zoomed;
+    ChooseMap(*zoomed, 2000);
+    const kestrune::IndexedFeature& tycho = FeatureNamed("Tycho");
+    zoomed.features.Finding().CentreAndMark(tycho);
+    zoomed->Controls().CheckBox1->setChecked(true);
+    const QPoint picked(880, 700);
+    const QPoint pointA(900, 690);
+    const QPoint pointB(861, 733);
+    PickAt(*zoomed, picked);
+    DoubleClickAt(*zoomed, pointA);
+    DoubleClickAt(*zoomed, pointB);
+    const QImage onFirstMap = zoomed->Controls().Image5->Overlay().Image();
+    const QString latitudeText = zoomed->Controls().Label2->text();
+    const QString distanceText = zoomed->Controls().Label10->text();
+
+    zoomed.features.Zoom().ZoomIn();
+
+    const WindowWithFeatures pickedAgain;
+    ChooseMap(*pickedAgain, 4000);
+    pickedAgain.features.Finding().CentreAndMark(tycho);
+    pickedAgain->Controls().CheckBox1->setChecked(true);
+    PickAt(*pickedAgain, picked * 2);
+    QVERIFY(zoomed->Controls().Image5->Overlay().Image() ==
+            pickedAgain->Controls().Image5->Overlay().Image());
+    QCOMPARE(zoomed->Controls().Label2->text(), latitudeText);
+    QCOMPARE(zoomed->Controls().Label10->text(), distanceText);
+    const kestrune::MeasurementState& measured = zoomed->Measurement();
+    QCOMPARE(QPoint(measured.PointAX, measured.PointAY), pointA * 2);
+    QCOMPARE(QPoint(measured.PointBX, measured.PointBY), pointB * 2);
+    const QPoint half(kestrune::kRingHalfSizePx, kestrune::kRingHalfSizePx);
+    QCOMPARE(zoomed->Controls().Shape1->pos(), pointA * 2 - half - View(*zoomed));
+    QCOMPARE(zoomed->Controls().Shape2->pos(), pointB * 2 - half - View(*zoomed));
+
+    zoomed.features.Zoom().ZoomOut();
+    QVERIFY(zoomed->Controls().Image5->Overlay().Image() == onFirstMap);
+    QCOMPARE(zoomed->Controls().Shape1->pos(), pointA - half - View(*zoomed));
+  }
+
+  // Whatever empties the window's overlay leaves nothing for the zoom to draw again.
+  void emptiedOverlayStaysEmptyAfterTheZoom_data() {
+    QTest::addColumn<QStringList>("drawnBy");
+    QTest::addColumn<QString>("emptiedBy");
+    QTest::newRow("Clear") << QStringList{"Button5", "Button7"} << "Button2";
+    QTest::newRow("grid switched off")
+        << QStringList{"CheckBox2", "Button5", "Button7"} << "CheckBox2";
+    QTest::newRow("resolution button") << QStringList{"Button6", "Button9"} << "RadioButton2";
+  }
+  void emptiedOverlayStaysEmptyAfterTheZoom() {
+    QFETCH(QStringList, drawnBy);
+    QFETCH(QString, emptiedBy);
+    const WindowWithFeatures window;
+    ChooseMap(*window, 1000);
+    Press(*window, drawnBy);
+    PickAt(*window, QPoint(200, 200));
+    DoubleClickAt(*window, QPoint(210, 220));
+    if (emptiedBy.startsWith(QLatin1String("RadioButton"))) {
+      ChooseMap(*window, 2000);
+    } else {
+      Press(*window, {emptiedBy});
+    }
+    window.features.Zoom().ZoomOut();
+    QCOMPARE(window->Map(), kestrune::kMap1000x500);
+    QVERIFY(OverlayIsEmpty(*window));
+    QCOMPARE(window->Measurement().PointAX, kestrune::kHiddenRingColumnPx);
   }
 
   // ---- The copy of coordinates ----

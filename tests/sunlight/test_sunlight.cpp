@@ -84,12 +84,6 @@ kestrune::Sunlight::SunPlace Placed(const SubsolarPoint& sun) {
   return [sun](std::int64_t) { return sun; };
 }
 
-// The largest view origin on the map shown.
-QPoint Maxima(const StandInMapView& view) {
-  return {view.Frame().MapWidth - view.Panel().width(),
-          view.Frame().MapHeight - view.Panel().height()};
-}
-
 }  // namespace
 
 class SunlightTest : public QObject {
@@ -137,7 +131,8 @@ class SunlightTest : public QObject {
     QCOMPARE(map.MapWidth, mapWidth);
     const QSize panel = view.Panel().size();
     const int terminatorX = map.LongitudeToMapX(std::remainder(sunLongitude - 90.0, 360.0));
-    view.MoveView(QPoint(std::clamp(terminatorX - panel.width() / 2, 0, Maxima(view).x()), 0));
+    view.MoveView(
+        QPoint(std::clamp(terminatorX - panel.width() / 2, 0, view.LargestOrigin().x()), 0));
     const QPoint origin = view.ViewOrigin();
     QCOMPARE(origin.y(), 0);
 

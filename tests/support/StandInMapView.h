@@ -35,6 +35,8 @@ class StandInMapView final : public kestrune::MapView {
   kestrune::MapContextMenu& Menu() const { return *menu_; }
   // The map pixel at the panel's top-left corner.
   QPoint ViewOrigin() const { return origin_; }
+  // The largest view origin on the map shown, where the scroll bars end.
+  QPoint LargestOrigin() const;
   // Where a feature last asked to show another map: the map and the pixel at the panel point.
   struct ShownMap {
     kestrune::MapFrame map;
@@ -51,6 +53,14 @@ class StandInMapView final : public kestrune::MapView {
   void LeaveWithPointer();
   // The right button goes down over a panel point, as the window system tells it.
   void RightButtonAt(QPoint panelPoint);
+  // The wheel turned by notches over a panel point, with the modifiers held, as the window system
+  // delivers it: to the overlay, the control under the pointer, or to the panel, as the overlay
+  // passes on what it does not take. Over the panel it pans the view, 40 map pixels a notch, as
+  // the window's scroll bars do.
+  void TurnWheelAt(QPoint panelPoint, int notches, Qt::KeyboardModifiers modifiers,
+                   bool toPanel = false);
+  // A touchpad's gesture over a panel point, as the window system delivers it to the overlay.
+  void GestureAt(Qt::NativeGestureType type, QPoint panelPoint, double scale = 0.0);
   // A pick at a place, with the coordinates the control column would show; nothing empties it.
   void SetPicked(const std::optional<kestrune::PickedPoint>& picked);
   void SetPoints(const std::optional<kestrune::SelenographicPlace>& pointA,
