@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,11 +32,13 @@
 #include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
+#include "placelight/PlaceLightText.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
 #include "sunlight/SunlightInstantDialog.h"
 #include "sunlight/TerminatorFeatures.h"
+#include "support/FeatureSearchField.h"
 #include "support/IndexedFeatures.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/ShadeOracle.h"
@@ -258,7 +261,9 @@ class FeatureWiringTest : public QObject {
 
   // Until the window's map responds (the information dialog is still open) nothing over it
   // responds: the right button opens no menu, L leaves sunlight off, neither Ctrl and the wheel
-  // (over the overlay or the panel) nor a pinch nor the keys zoom, nor a step asked for directly.
+  // (over the overlay or the panel) nor a pinch nor the keys zoom, nor a step asked for directly,
+  // Ctrl+F opens no search field and a pointer resting over Tycho names nothing; once it responds
+  // the menu opens and the resting pointer names the feature.
   void featuresWaitForTheWindowsMap() {
     const WindowWithFeatures form(QSize(730, 560), false);
     QWidget& panel = *form->Controls().Panel1;
@@ -275,9 +280,19 @@ class FeatureWiringTest : public QObject {
     form.features.Zoom().ZoomOut();
     QCOMPARE(form->Map(), kestrune::kMap4000x2000);
     QVERIFY(!form.features.Zoom().Note().isVisible());
+    QTest::keyClick(form.form.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(form.features.Finding().Finder(), nullptr);
+    SetView(*form, QPoint(1625, 1231));
+    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
+    QTest::qWait(800);
+    QVERIFY(!QToolTip::isVisible());
     form->EnableControls();
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() != nullptr);
+    OpenMenu()->close();
+    PointAtMapPixel(*form, QPoint(1876, 1481));
+    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
+                 QString("Tycho, crater, 85 km"));
   }
 
   // The window's own drawings on the overlay, the grid of its check box and the picked point's
@@ -633,6 +648,161 @@ class FeatureWiringTest : public QObject {
     QCOMPARE(window->Map(), kestrune::kMap1000x500);
     QVERIFY(OverlayIsEmpty(*window));
     QCOMPARE(window->Measurement().PointAX, kestrune::kHiddenRingColumnPx);
+  }
+
+  // ---- Finding ----
+
+  // A feature found from the window's keys comes to the centre of the window's view, as far as the
+  // map's edges allow, with the overlay moved along, marked in orange among the window's marks.
+  void findCentresInTheWindow_data() {
+    QTest::addColumn<int>("mapWidth");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("tycho, 4000") << 4000 << "tycho" << -43.2958 << -11.2153;
+    QTest::newRow("near the north pole, view at the top") << 2000 << "peary" << 88.6251 << 24.4024;
+  }
+  void findCentresInTheWindow() {
+    QFETCH(int, mapWidth);
+    QFETCH(QString, text);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const WindowWithFeatures form;
+    ChooseMap(*form, mapWidth);
+    kestrune::FeatureFinder* finder = FindWith(*form, form.features.Finding(), text);
+    QVERIFY(finder != nullptr && finder->isVisible());
+    QTest::keyClick(finder->Field(), Qt::Key_Return);
+    const QPoint pixel(form->Map().LongitudeToMapX(longitude),
+                       form->Map().LatitudeToMapY(latitude));
+    const QSize panel = form->Controls().Panel1->size();
+    const QPoint view(std::clamp(pixel.x() - panel.width() / 2, 0, Maxima(*form).x()),
+                      std::clamp(pixel.y() - panel.height() / 2, 0, Maxima(*form).y()));
+    QCOMPARE(View(*form), view);
+    QCOMPARE(form->Controls().Image5->pos(), -view);
+    QCOMPARE(form->Controls().Image5->Overlay().ColourAt(pixel.x(), pixel.y()),
+             kestrune::kFoundColour);
+    QCOMPARE(form->View().Marks().found.size(), std::size_t{1});
+  }
+
+  // / opens the search field with the pointer over the window's map, not over its control column.
+  void slashFindsOverTheWindowsMapOnly() {
+    const WindowWithFeatures form;
+    PointAtClient(*form, QPoint(100, 300));  // the control column
+    QTest::keyClick(form.form.get(), Qt::Key_Slash);
+    QVERIFY(form.features.Finding().Finder() == nullptr ||
+            !form.features.Finding().Finder()->isVisible());
+    PointAtClient(*form, QPoint(400, 300));  // the map
+    QTest::keyClick(form.form.get(), Qt::Key_Slash);
+    QVERIFY(form.features.Finding().Finder() != nullptr &&
+            form.features.Finding().Finder()->isVisible());
+  }
+
+  // A pointer at rest over a crater of the window's map names it, and under the name the light
+  // there at the program's instant, the note the light at places adds.
+  void restingPointerNamesWithTheLight_data() {
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << false << "Tycho, crater, 85 km";
+    QTest::newRow("Polish") << true << "Tycho, krater, 85 km";
+  }
+  void restingPointerNamesWithTheLight() {
+    QFETCH(bool, polish);
+    QFETCH(QString, name);
+    const WindowWithFeatures form;
+    if (polish) {
+      form->ApplyLanguage(kestrune::Language::Polish);
+    }
+    QVERIFY(form.features.Instant().Fix(k2027January10));
+    SetView(*form, QPoint(1625, 1231));
+    PointAtClient(*form, QPoint(60, 400));  // over the control column, so that Tycho is a new rest
+    const QPoint tycho(1875, 1481);
+    PointAtMapPixel(*form, tycho);
+    const QString light =
+        kestrune::PlaceLightAt(form->Map().MapYToLatitude(tycho.y()),
+                               form->Map().MapXToLongitude(tycho.x()), k2027January10,
+                               polish ? kestrune::Language::Polish : kestrune::Language::English)
+            .OneLine();
+    QVERIFY(!light.isEmpty());
+    QTRY_COMPARE(QToolTip::text(), name + QLatin1Char('\n') + light);
+  }
+
+  // Over another of the program's windows, standing in front of the map where Tycho lies below,
+  // the resting pointer is that window's: the map names nothing there, whether the pointer came
+  // straight onto the window or from a feature of the map just beside it, and names again once
+  // the pointer rests over the map.
+  void noNameOverAnotherWindowInFront_data() {
+    QTest::addColumn<bool>("fromTheMap");
+    QTest::newRow("straight onto the window") << false;
+    QTest::newRow("from Tycho beside the window") << true;
+  }
+  void noNameOverAnotherWindowInFront() {
+    QFETCH(bool, fromTheMap);
+    // Made first, so that the offscreen window system finds it in front where the two overlap.
+    QWidget other;
+    other.winId();
+    const WindowWithFeatures form;
+    SetView(*form, QPoint(1625, 1231));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    PointAtClient(*form, QPoint(60, 400));  // over the control column
+    // Tycho's centre, map pixel (1875, 1481), lies under the window, 2 pixels from its edge.
+    const QPoint tycho = QPoint(1875, 1481) - View(*form) + kestrune::kPanelOrigin;
+    other.setGeometry(QRect(form->mapToGlobal(tycho - QPoint(2, 30)), QSize(200, 150)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    const QPoint besideOnTycho = tycho - QPoint(7, 0);
+    if (fromTheMap) {
+      PointAtClient(*form, besideOnTycho);
+      QVERIFY(form.features.Finding().RestTimer().isActive());
+    }
+    // The window system tells the window in front: the other one.
+    MovePointerToClient(*form, tycho);
+    form->Timer1Timer();
+    MovePointerToClient(*form, tycho + QPoint(1, 1));
+    form->Timer1Timer();
+    QTest::qWait(800);
+    QVERIFY(!QToolTip::isVisible());
+    QVERIFY(!form.features.Finding().RestTimer().isActive());
+
+    PointAtClient(*form, besideOnTycho);
+    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
+                 QString("Tycho, crater, 85 km"));
+  }
+
+  // A press of a mouse button outside the open search field closes it, as a pop-up closes, and
+  // the keys go back to the window: a click on the map picks the point and Ctrl+C copies it, L
+  // switches sunlight; a click on a control of the column leaves no list on the screen.
+  void pressOutsideTheSearchField_data() {
+    QTest::addColumn<bool>("onTheMap");
+    QTest::newRow("the map") << true;
+    QTest::newRow("a resolution button") << false;
+  }
+  void pressOutsideTheSearchField() {
+    QFETCH(bool, onTheMap);
+    const WindowWithFeatures form;
+    PointAtMapPixel(*form, QPoint(1200, 400));
+    kestrune::FeatureFinder* finder =
+        FindWith(*form, form.features.Finding(), QStringLiteral("kop"));
+    QVERIFY(finder->isVisible() && finder->List()->isVisible());
+    if (onTheMap) {
+      QTest::mouseClick(
+          form->Controls().Image5, Qt::LeftButton, {},
+          form->Controls().Image5->mapFrom(form->Controls().Panel1, QPoint(200, 200)));
+    } else {
+      QTest::mouseClick(form->Controls().RadioButton2, Qt::LeftButton);
+      QCOMPARE(form->Map().MapWidth, 2000);
+    }
+    QVERIFY(!finder->isVisible());
+    QVERIFY(!finder->Field()->hasFocus());
+    QVERIFY(finder->Field()->text().isEmpty());
+    if (onTheMap) {
+      QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+      QTest::keyClick(form.form.get(), Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QGuiApplication::clipboard()->text(), QString("54°0'0\" N 72°0'0\" W"));
+    }
+    QTest::keyClick(form.form.get(), Qt::Key_L);
+    QVERIFY(Sun(form).IsOn() && form.features.Instant().FollowsClock());
+    QVERIFY(finder->Field()->text().isEmpty());
   }
 
   // ---- The copy of coordinates ----
