@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,14 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <variant>
 
 #include "catalog/IndexedFeature.h"
 #include "clipboard/CoordinatesCopy.h"
@@ -30,9 +33,15 @@
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/OverlayControl.h"
+#include "observer/ObserverPlaceDialog.h"
+#include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
 #include "placelight/PlaceLight.h"
 #include "placelight/PlaceLightText.h"
+#include "planning/BackgroundRun.h"
+#include "planning/FeatureNightsWindow.h"
+#include "planning/MoonMonthWindow.h"
+#include "planning/ObservingPlanning.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
@@ -42,6 +51,7 @@
 #include "support/IndexedFeatures.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/ShadeOracle.h"
+#include "support/TableRows.h"
 #include "support/WheelAndPinch.h"
 #include "support/WindowTestMain.h"
 #include "support/WorkAtRest.h"
@@ -57,6 +67,8 @@ namespace {
 constexpr std::int64_t k1992April12 = 703036800;      // 1992-04-12T00:00:00Z
 constexpr std::int64_t k2026December17 = 1797465600;  // 2026-12-17T00:00:00Z
 constexpr std::int64_t k2027January10 = 1799539200;   // 2027-01-10T00:00:00Z
+// Long enough for the program's own planning on a slow, loaded machine.
+constexpr int kPlanWaitMs = 60'000;
 
 kestrune::Sunlight& Sun(const WindowWithFeatures& window) {
   return window.features.SunlightOnMap();
@@ -803,6 +815,87 @@ class FeatureWiringTest : public QObject {
     QTest::keyClick(form.form.get(), Qt::Key_L);
     QVERIFY(Sun(form).IsOn() && form.features.Instant().FollowsClock());
     QVERIFY(finder->Field()->text().isEmpty());
+  }
+
+  // ---- Planning ----
+
+  // The menu's planning entry names the window's picked point by the coordinates the window shows
+  // for it, and the feature found last through the search, as the program connects them.
+  void planningNamesTheWindowsPickAndFind() {
+    const WindowWithFeatures form;
+    const kestrune::ObservingPlanning& planning = form.features.Planning();
+    const QPoint nothing = PixelOnNoFeature(form->Map());
+    QVERIFY(nothing.x() >= 0);
+    const auto openMenuAt = [&form, &planning](QPoint mapPixel) {
+      form->View().CentreOn(mapPixel);
+      PointAtMapPixel(*form, mapPixel);
+      RightButtonOverMap(*form, form->View().PanelPointOf(mapPixel));
+      if (QMenu* menu = OpenMenu()) {
+        menu->close();
+      }
+      return planning.Actions().featureNights->text();
+    };
+    QCOMPARE(openMenuAt(nothing), QString("&When to observe a feature…"));
+    form->View().CentreOn(nothing);
+    PickAt(*form, nothing);
+    QCOMPARE(openMenuAt(nothing),
+             "&When to observe " + form->View().Picked().value().coordinates + "…");
+    form.features.Finding().CentreAndMark(FeatureNamed("Tycho"));
+    QCOMPARE(openMenuAt(nothing), QString("&When to observe Tycho…"));
+  }
+
+  // The program's planning plans with its own computation at the observer's place, and a night
+  // chosen fixes the program's instant at the middle of the night's window.
+  void planningNightFixesTheProgramsInstant() {
+    const WindowWithFeatures form;
+    form.features.Observer().UseForThisRun(kestrune::ObserverPlace(
+        std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(50.06, 19.94, 220.0))));
+    kestrune::ProgramInstant& instant = form.features.Instant();
+    QVERIFY(instant.FollowsClock());
+    kestrune::ObservingPlanning& planning = form.features.Planning();
+    planning.OpenFeatureNights(FeatureNamed("Plato"));
+    kestrune::FeatureNightsWindow* nights = planning.NightsWindow();
+    QVERIFY(nights != nullptr);
+    QSignalSpy finished(&nights->Run(), &kestrune::BackgroundRun::Finished);
+    QVERIFY(finished.count() == 1 || finished.wait(kPlanWaitMs));
+    QTableWidget& table = nights->Table();
+    QVERIFY(table.rowCount() > 1);
+    const kestrune::ObservingWindow& night = nights->CurrentPlan().windows.at(1);
+    ClickRow(table, 1);
+    QVERIFY(!instant.FollowsClock());
+    QCOMPARE(instant.UnixSecondsUtc(),
+             night.startUnixSeconds + (night.endUnixSeconds - night.startUnixSeconds) / 2);
+    nights->close();
+  }
+
+  // In the program, a planning window without a place opens the observer's dialog over it; the
+  // place chosen there reaches the planning, which then plans.
+  void placeDialogFromAPlanningWindow() {
+    const WindowWithFeatures window;
+    kestrune::ObservingPlanning& planning = window.features.Planning();
+    QVERIFY(window.features.Observer().Place().IsEarthCentre());
+    planning.Actions().moonMonth->trigger();
+    kestrune::MoonMonthWindow* month = planning.MonthWindow();
+    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
+    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
+    auto* dialog =
+        QApplication::activeModalWidget() != nullptr
+            ? qobject_cast<kestrune::ObserverPlaceDialog*>(QApplication::activeModalWidget())
+            : nullptr;
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QVERIFY(dialog->EarthCentre()->isChecked());
+    dialog->EarthCentre()->setChecked(false);
+    dialog->Latitude()->setText(QStringLiteral("50.06"));
+    dialog->Longitude()->setText(QStringLiteral("19.94"));
+    dialog->Height()->setText(QStringLiteral("220"));
+    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    const std::optional<kestrune::GeodeticPlace> place =
+        window.features.Observer().Place().Surface();
+    QVERIFY(place && std::abs(place->LatitudeDeg() - 50.06) < 1e-9);
+    QTRY_VERIFY(!month->PlaceButton().isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(month->Table().rowCount(), 30, kPlanWaitMs);
+    month->close();
   }
 
   // ---- The copy of coordinates ----

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <string_view>
 
+#include "catalog/FeatureLocator.h"
 #include "catalog/IndexedFeature.h"
 #include "geometry/MapFrame.h"
 #include "resources/EmbeddedFeatureIndex.h"
@@ -36,6 +37,20 @@ inline const kestrune::IndexedFeature& FeatureNear(const kestrune::MapFrame& map
     }
   }
   return *nearest;
+}
+
+// A map pixel on no feature's disk, looked for on the near side (within 60 degrees of the
+// centre in latitude and longitude, every third pixel); (-1, -1) when there is none.
+inline QPoint PixelOnNoFeature(const kestrune::MapFrame& map) {
+  const kestrune::FeatureLocator& locator = kestrune::EmbeddedFeatureLocator();
+  for (int x = map.LongitudeToMapX(-60.0); x < map.LongitudeToMapX(60.0); x += 3) {
+    for (int y = map.LatitudeToMapY(60.0); y < map.LatitudeToMapY(-60.0); y += 3) {
+      if (locator.FeatureAt(map.MapYToLatitude(y), map.MapXToLongitude(x)) == nullptr) {
+        return {x, y};
+      }
+    }
+  }
+  return {-1, -1};
 }
 
 }  // namespace kestrune_test
