@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -28,11 +29,14 @@
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
+#include "earthview/MoonDiskControl.h"
 #include "earthview/MoonFromEarthView.h"
+#include "earthview/MoonFromEarthWindow.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/OverlayControl.h"
+#include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
@@ -48,6 +52,7 @@
 #include "sunlight/SunlightInstantDialog.h"
 #include "sunlight/TerminatorFeatures.h"
 #include "support/FeatureSearchField.h"
+#include "support/FromEarthWindow.h"
 #include "support/IndexedFeatures.h"
 #include "support/MapFeaturesFixture.h"
 #include "support/ShadeOracle.h"
@@ -64,9 +69,10 @@ Q_DECLARE_METATYPE(kestrune::Language)
 
 namespace {
 
-constexpr std::int64_t k1992April12 = 703036800;      // 1992-04-12T00:00:00Z
-constexpr std::int64_t k2026December17 = 1797465600;  // 2026-12-17T00:00:00Z
-constexpr std::int64_t k2027January10 = 1799539200;   // 2027-01-10T00:00:00Z
+constexpr std::int64_t k1992April12 = 703036800;          // 1992-04-12T00:00:00Z
+constexpr std::int64_t k2026December17 = 1797465600;      // 2026-12-17T00:00:00Z
+constexpr std::int64_t k2027January3At2000 = 1799006400;  // 2027-01-03T20:00:00Z
+constexpr std::int64_t k2027January10 = 1799539200;       // 2027-01-10T00:00:00Z
 // Long enough for the program's own planning on a slow, loaded machine.
 constexpr int kPlanWaitMs = 60'000;
 
@@ -115,6 +121,9 @@ class FeatureWiringTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each test starts from the settings of a first run: no observer's place remembered.
+  void init() { QSettings().clear(); }
+
   void cleanup() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
       popup->close();
@@ -274,8 +283,9 @@ class FeatureWiringTest : public QObject {
   // Until the window's map responds (the information dialog is still open) nothing over it
   // responds: the right button opens no menu, L leaves sunlight off, neither Ctrl and the wheel
   // (over the overlay or the panel) nor a pinch nor the keys zoom, nor a step asked for directly,
-  // Ctrl+F opens no search field and a pointer resting over Tycho names nothing; once it responds
-  // the menu opens and the resting pointer names the feature.
+  // Ctrl+F opens no search field, E no Moon from Earth, and a pointer resting over Tycho names
+  // nothing; once it responds the menu opens, the resting pointer names the feature and E opens
+  // the Moon from Earth.
   void featuresWaitForTheWindowsMap() {
     const WindowWithFeatures form(QSize(730, 560), false);
     QWidget& panel = *form->Controls().Panel1;
@@ -294,11 +304,17 @@ class FeatureWiringTest : public QObject {
     QVERIFY(!form.features.Zoom().Note().isVisible());
     QTest::keyClick(form.form.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(form.features.Finding().Finder(), nullptr);
+    QTest::keyClick(form.form.get(), Qt::Key_E);
+    QCOMPARE(form.features.FromEarth().Window(), nullptr);
     SetView(*form, QPoint(1625, 1231));
     PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
     QTest::qWait(800);
     QVERIFY(!QToolTip::isVisible());
     form->EnableControls();
+    OpenFromEarth(*form, form.features.FromEarth()).close();
+    QTRY_COMPARE(form.features.FromEarth().Window(), nullptr);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
     RightButtonOverMap(*form, QPoint(300, 200));
     QVERIFY(OpenMenu() != nullptr);
     OpenMenu()->close();
@@ -896,6 +912,112 @@ class FeatureWiringTest : public QObject {
     QTRY_VERIFY(!month->PlaceButton().isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(month->Table().rowCount(), 30, kPlanWaitMs);
     month->close();
+  }
+
+  // ---- The Moon from Earth ----
+
+  // A step of the Moon from Earth while the instant follows the clock is one change of the
+  // program's instant: the disk is drawn once, the sunlight on the map shows the new instant, and
+  // its checked entry moves from "now" to "at a date and time" as the instant leaves the clock.
+  void fromEarthStepMovesTheSunlight() {
+    const WindowWithFeatures form;
+    kestrune::ProgramInstant& instant = form.features.Instant();
+    kestrune::Sunlight& sunlight = form.features.SunlightOnMap();
+    sunlight.ShowNow();
+    QVERIFY(sunlight.Actions().now->isChecked());
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    kestrune::MoonDiskControl& disk = window.Disk();
+    QTRY_VERIFY(disk.DrawCount() > 0);
+    QTest::qWait(100);
+    const int draws = disk.DrawCount();
+    QSignalSpy changes(&instant, &kestrune::ProgramInstant::Changed);
+    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
+    QTest::keyClick(&window, Qt::Key_Right);
+    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!instant.FollowsClock());
+    QVERIFY(instant.UnixSecondsUtc() >= before + kestrune::kHourSeconds &&
+            instant.UnixSecondsUtc() <= after + kestrune::kHourSeconds);
+    QCOMPARE(sunlight.ShownUnixSecondsUtc(), instant.UnixSecondsUtc());
+    QVERIFY(sunlight.Actions().atInstant->isChecked());
+    QTRY_COMPARE(disk.DrawCount(), draws + 1);
+    QTest::qWait(100);
+    QCOMPARE(disk.DrawCount(), draws + 1);
+  }
+
+  // Every window that needs the observer's place asks the program's one dialog: "Observer's
+  // place…" here opens it over this window, a planning window without a place opens the same
+  // dialog over itself, and the place chosen reaches both.
+  void oneDialogOfTheObserversPlace() {
+    const WindowWithFeatures form;
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    window.Actions().observer->trigger();
+    kestrune::ObserverPlaceDialog* dialog = form.features.PlaceChoice().Dialog();
+    QVERIFY(dialog != nullptr && dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), &window);
+    dialog->reject();
+
+    form.features.Planning().OpenMoonMonth();
+    kestrune::MoonMonthWindow* month = form.features.Planning().MonthWindow();
+    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
+    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
+    QCOMPARE(form.features.PlaceChoice().Dialog(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), month);
+    dialog->EarthCentre()->setChecked(false);
+    dialog->Latitude()->setText(QStringLiteral("52.23"));
+    dialog->Longitude()->setText(QStringLiteral("21.01"));
+    dialog->Height()->setText(QStringLiteral("110"));
+    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!month->PlaceButton().isVisible());
+    QVERIFY(window.Caption().text().contains(QStringLiteral("altitude")));
+    month->close();
+  }
+
+  // The window's picked point, A and B and the search's mark show on the Moon from Earth's disk at
+  // their places, drawn in their colours, and go when the window's Clear empties the overlay.
+  void windowsMarksOnTheMoonFromEarth() {
+    const WindowWithFeatures form;
+    form.features.Instant().Fix(k2027January3At2000);
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    kestrune::MoonDiskControl& disk = window.Disk();
+    const kestrune::MapFrame& map = form->Map();
+    // Map pixels in the start view, near the disk's centre.
+    const QPoint picked(2100, 950);
+    const QPoint pointA(2000, 1000);
+    PickAt(*form, picked);
+    DoubleClickAt(*form, pointA);
+    const kestrune::IndexedFeature& tycho = FeatureNamed("Tycho");
+    form.features.Finding().CentreAndMark(tycho);
+    const kestrune::DiskMarks& marks = disk.Marks();
+    QVERIFY(marks.picked && marks.pointA && !marks.pointB && marks.found);
+    QCOMPARE(marks.picked->latitudeDeg, map.MapYToLatitude(picked.y()));
+    QCOMPARE(marks.picked->longitudeDeg, map.MapXToLongitude(picked.x()));
+    QCOMPARE(marks.pointA->latitudeDeg, map.MapYToLatitude(pointA.y()));
+    QCOMPARE(marks.pointA->longitudeDeg, map.MapXToLongitude(pointA.x()));
+    QCOMPARE(marks.found->latitudeDeg, tycho.latitudeDeg);
+
+    form->Controls().Button2->click();
+    QVERIFY(!disk.Marks().picked && !disk.Marks().pointA && !disk.Marks().found);
+  }
+
+  // The Moon from Earth's "When to observe the marked feature…" waits for a mark of the search,
+  // then opens the program's planning window for the feature marked last; the window's Clear
+  // takes the mark away.
+  void whenToObserveTheMarkedFeature() {
+    const WindowWithFeatures form;
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    QAction* entry = window.Actions().featureNights;
+    QVERIFY(!entry->isEnabled());
+    form.features.Finding().CentreAndMark(FeatureNamed("Plato"));
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    const kestrune::FeatureNightsWindow* nights = form.features.Planning().NightsWindow();
+    QVERIFY(nights != nullptr && nights->isVisible());
+    QVERIFY(nights->windowTitle().contains(QStringLiteral("Plato")));
+    form->Controls().Button2->click();
+    QVERIFY(!entry->isEnabled());
   }
 
   // ---- The copy of coordinates ----
