@@ -51,6 +51,7 @@
 #include "support/FromEarthWindow.h"
 #include "support/IndexedFeatures.h"
 #include "support/MenuTexts.h"
+#include "support/ObserverPlaceEntry.h"
 #include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
 
@@ -58,6 +59,7 @@ using kestrune::EyepieceOrientation;
 using kestrune::IndexedFeature;
 using kestrune::Language;
 using kestrune::MoonFromEarthWindow;
+using kestrune_test::EnterSurfacePlace;
 using kestrune_test::FeatureNamed;
 using kestrune_test::StandInMapView;
 
@@ -336,11 +338,8 @@ class MoonFromEarthViewTest : public QObject {
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->parentWidget(), &window);
     QVERIFY(!window.Caption().text().contains(QStringLiteral("altitude")));
-    dialog->EarthCentre()->setChecked(false);
-    dialog->Latitude()->setText(QStringLiteral("52.23"));
-    dialog->Longitude()->setText(QStringLiteral("21.01"));
-    dialog->Height()->setText(QStringLiteral("110"));
-    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    EnterSurfacePlace(*dialog, QStringLiteral("52.23"), QStringLiteral("21.01"),
+                      QStringLiteral("110"));
     QVERIFY(!dialog->isVisible());
     QVERIFY(window.Caption().text().contains(QStringLiteral("altitude")));
   }

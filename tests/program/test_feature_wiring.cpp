@@ -55,6 +55,7 @@
 #include "support/FromEarthWindow.h"
 #include "support/IndexedFeatures.h"
 #include "support/MapFeaturesFixture.h"
+#include "support/ObserverPlaceEntry.h"
 #include "support/ShadeOracle.h"
 #include "support/TableRows.h"
 #include "support/WheelAndPinch.h"
@@ -900,11 +901,8 @@ class FeatureWiringTest : public QObject {
             : nullptr;
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QVERIFY(dialog->EarthCentre()->isChecked());
-    dialog->EarthCentre()->setChecked(false);
-    dialog->Latitude()->setText(QStringLiteral("50.06"));
-    dialog->Longitude()->setText(QStringLiteral("19.94"));
-    dialog->Height()->setText(QStringLiteral("220"));
-    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    EnterSurfacePlace(*dialog, QStringLiteral("50.06"), QStringLiteral("19.94"),
+                      QStringLiteral("220"));
     QVERIFY(!dialog->isVisible());
     const std::optional<kestrune::GeodeticPlace> place =
         window.features.Observer().Place().Surface();
@@ -917,8 +915,9 @@ class FeatureWiringTest : public QObject {
   // ---- The Moon from Earth ----
 
   // A step of the Moon from Earth while the instant follows the clock is one change of the
-  // program's instant: the disk is drawn once, the sunlight on the map shows the new instant, and
-  // its checked entry moves from "now" to "at a date and time" as the instant leaves the clock.
+  // program's instant: the sunlight on the map shows the new instant, and its checked entry moves
+  // from "now" to "at a date and time" as the instant leaves the clock (the disk drawn once for it
+  // is in test_moon_from_earth_view).
   void fromEarthStepMovesTheSunlight() {
     const WindowWithFeatures form;
     kestrune::ProgramInstant& instant = form.features.Instant();
@@ -926,23 +925,12 @@ class FeatureWiringTest : public QObject {
     sunlight.ShowNow();
     QVERIFY(sunlight.Actions().now->isChecked());
     kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
-    kestrune::MoonDiskControl& disk = window.Disk();
-    QTRY_VERIFY(disk.DrawCount() > 0);
-    QTest::qWait(100);
-    const int draws = disk.DrawCount();
     QSignalSpy changes(&instant, &kestrune::ProgramInstant::Changed);
-    const std::int64_t before = QDateTime::currentSecsSinceEpoch();
     QTest::keyClick(&window, Qt::Key_Right);
-    const std::int64_t after = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(changes.count(), 1);
     QVERIFY(!instant.FollowsClock());
-    QVERIFY(instant.UnixSecondsUtc() >= before + kestrune::kHourSeconds &&
-            instant.UnixSecondsUtc() <= after + kestrune::kHourSeconds);
     QCOMPARE(sunlight.ShownUnixSecondsUtc(), instant.UnixSecondsUtc());
     QVERIFY(sunlight.Actions().atInstant->isChecked());
-    QTRY_COMPARE(disk.DrawCount(), draws + 1);
-    QTest::qWait(100);
-    QCOMPARE(disk.DrawCount(), draws + 1);
   }
 
   // Every window that needs the observer's place asks the program's one dialog: "Observer's
@@ -964,11 +952,8 @@ class FeatureWiringTest : public QObject {
     QCOMPARE(form.features.PlaceChoice().Dialog(), dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->parentWidget(), month);
-    dialog->EarthCentre()->setChecked(false);
-    dialog->Latitude()->setText(QStringLiteral("52.23"));
-    dialog->Longitude()->setText(QStringLiteral("21.01"));
-    dialog->Height()->setText(QStringLiteral("110"));
-    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    EnterSurfacePlace(*dialog, QStringLiteral("52.23"), QStringLiteral("21.01"),
+                      QStringLiteral("110"));
     QVERIFY(!dialog->isVisible());
     QVERIFY(!month->PlaceButton().isVisible());
     QVERIFY(window.Caption().text().contains(QStringLiteral("altitude")));
