@@ -4,8 +4,9 @@
 // panel shows the 1000 x 500 map with the overlay over it, the map's context menu and the keeper
 // of the labels over the map, as the program has them; the pointer, the picked point, the marks,
 // the interface language and the gate are the test's to set, and each tells its change as the
-// main window does. What a feature asks of the window (the view centred, another map shown) is
-// done on the panel and recorded.
+// main window does. What a feature asks of the window (the view centred, another map shown with
+// the overlay's kept drawings drawn again and the marks kept as places) is done on the panel and
+// recorded.
 
 #include <QPoint>
 #include <QSize>
