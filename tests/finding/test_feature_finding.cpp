@@ -1,65 +1,63 @@
-// Finding a named feature from the keyboard, and naming the feature under a resting pointer.
+// Finding a named feature from the keyboard, and naming the feature under a resting pointer, over
+// a stand-in map view. The main window's view, its picks and controls beside the open field, its
+// pointer over another window and the notes the program's features add are in
+// test_feature_wiring.
 
 #include <QAccessible>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "astronomy/TimeScales.h"
 #include "catalog/FeatureLocator.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
-#include "instant/ProgramInstant.h"
-#include "mapview/MapPanel.h"
-#include "mapview/MapView.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
-#include "placelight/PlaceLight.h"
-#include "placelight/PlaceLightText.h"
 #include "resources/EmbeddedFeatureIndex.h"
-#include "sunlight/Sunlight.h"
-#include "support/MapFeaturesFixture.h"
+#include "support/FeatureSearchField.h"
 #include "support/OverlayFixture.h"
+#include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
 
+using kestrune::MapFrame;
 using namespace kestrune_test;
 
 namespace {
 
-// Opens the search field with Ctrl+F and types a text.
-kestrune::FeatureFinder* FindWith(const WindowWithFeatures& window, const QString& text) {
-  QTest::keyClick(window.form.get(), Qt::Key_F, Qt::ControlModifier);
-  kestrune::FeatureFinder* finder = window.features.Finding().Finder();
-  if (finder != nullptr) {
-    // Typed key by key where the test's keyboard has the keys; other text arrives at once, as an
-    // input method gives it.
-    bool latin1 = true;
-    for (const QChar character : text) {
-      latin1 = latin1 && character.unicode() < 0x80;
-    }
-    if (latin1) {
-      QTest::keyClicks(finder->Field(), text);
-    } else {
-      finder->Field()->insert(text);
-    }
-  }
-  return finder;
-}
+// The main window's first view of the 4000 x 2000 map.
+constexpr QPoint kFirstView(1000, 200);
+// The centre of Tycho on the 4000 x 2000 map, and a view that shows it at the panel's centre.
+constexpr QPoint kTycho(1875, 1481);
+constexpr QPoint kViewOnTycho(1625, 1231);
 
-QStringList Listed(const kestrune::FeatureFinder& finder) {
-  QStringList rows;
-  for (int row = 0; row < finder.List()->count(); ++row) {
-    rows.append(finder.List()->item(row)->text());
+// Finding over a stand-in view whose panel, 500 x 500, is as large as the main window's at its
+// start size, showing the 4000 x 2000 map at the window's first view, or another map whole from
+// its top-left corner.
+struct FindingOverMap {
+  StandInMapView view{QSize(500, 500)};
+  kestrune::FeatureFinding finding{view};
+
+  explicit FindingOverMap(const MapFrame& map = kestrune::kMap4000x2000) {
+    view.ShowMap(map);
+    if (map == kestrune::kMap4000x2000) {
+      view.MoveView(kFirstView);
+    }
   }
-  return rows;
-}
+
+  kestrune::FeatureFinder* Find(const QString& text) const {
+    return FindWith(view.Window(), finding, text);
+  }
+  // What the map tells screen readers of the feature marked last.
+  QString Description() const {
+    return QAccessible::queryAccessibleInterface(&view.Overlay())->text(QAccessible::Description);
+  }
+};
 
 }  // namespace
 
@@ -68,7 +66,7 @@ class FeatureFindingTest : public QObject {
 
  private slots:
   // Enter brings the first match to the panel's centre, as far as the map's edges allow, and
-  // marks it in orange where the map frame puts it, on every map.
+  // marks it in orange where the map frame puts it, on every map, among the view's marks.
   void findCentresAndMarks_data() {
     QTest::addColumn<int>("mapWidth");
     QTest::addColumn<QString>("text");
@@ -102,14 +100,14 @@ class FeatureFindingTest : public QObject {
     QFETCH(QString, description);
     QFETCH(double, latitude);
     QFETCH(double, longitude);
-    const WindowWithFeatures form;
-    ChooseMap(*form, mapWidth);
-    kestrune::FeatureFinder* finder = FindWith(form, text);
+    const FindingOverMap over(MapFrame{mapWidth, mapWidth / 2});
+    const kestrune_test::StandInMapView& view = over.view;
+    kestrune::FeatureFinder* finder = over.Find(text);
     QVERIFY(finder != nullptr && finder->isVisible());
     QVERIFY(finder->Field()->hasFocus());
     QCOMPARE(Listed(*finder).value(0), first);
     std::vector<QPointF> marked;
-    QObject::connect(&form.features.Finding(), &kestrune::FeatureFinding::FeatureMarked,
+    QObject::connect(&over.finding, &kestrune::FeatureFinding::FeatureMarked,
                      [&marked](const kestrune::IndexedFeature& feature) {
                        marked.emplace_back(feature.latitudeDeg, feature.longitudeDeg);
                      });
@@ -118,15 +116,17 @@ class FeatureFindingTest : public QObject {
     QCOMPARE(marked.size(), std::size_t{1});
     QVERIFY(std::abs(marked[0].x() - latitude) < 1e-3 &&
             std::abs(marked[0].y() - longitude) < 1e-3);
+    const std::vector<kestrune::FoundMark> found = view.Marks().found;
+    QCOMPARE(found.size(), std::size_t{1});
+    QCOMPARE(QPointF(found[0].place.latitudeDeg, found[0].place.longitudeDeg), marked[0]);
 
-    const QPoint pixel(form->Map().LongitudeToMapX(longitude),
-                       form->Map().LatitudeToMapY(latitude));
-    const QSize panel = form->Controls().Panel1->size();
-    const QPoint view(std::clamp(pixel.x() - panel.width() / 2, 0, Maxima(*form).x()),
-                      std::clamp(pixel.y() - panel.height() / 2, 0, Maxima(*form).y()));
-    QCOMPARE(View(*form), view);
-    QCOMPARE(form->Controls().Image5->pos(), -view);
-    const auto& overlay = form->Controls().Image5->Overlay();
+    const QPoint pixel(view.Frame().LongitudeToMapX(longitude),
+                       view.Frame().LatitudeToMapY(latitude));
+    const QSize panel = view.Panel().size();
+    QCOMPARE(view.ViewOrigin(),
+             QPoint(std::clamp(pixel.x() - panel.width() / 2, 0, view.LargestOrigin().x()),
+                    std::clamp(pixel.y() - panel.height() / 2, 0, view.LargestOrigin().y())));
+    const kestrune::OverlayBitmap& overlay = view.Overlay().Overlay();
     for (const QPoint arm :
          {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
       const QPoint at = pixel + arm;
@@ -134,9 +134,7 @@ class FeatureFindingTest : public QObject {
         QCOMPARE(overlay.ColourAt(at.x(), at.y()), kestrune::kFoundColour);
       }
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Controls().Image5)
-                 ->text(QAccessible::Description),
-             description);
+    QCOMPARE(over.Description(), description);
   }
 
   // Escape closes the field and leaves the view alone; a text that matches nothing says so and
@@ -153,32 +151,33 @@ class FeatureFindingTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, key);
     QFETCH(QString, listed);
-    const WindowWithFeatures form;
-    kestrune::FeatureFinder* finder = FindWith(form, text);
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(text);
     QCOMPARE(Listed(*finder).value(0), listed);
     QTest::keyClick(finder->Field(), static_cast<Qt::Key>(key));
-    QCOMPARE(View(*form), QPoint(1000, 200));
-    QVERIFY(OverlayIsEmpty(*form));
+    QCOMPARE(over.view.ViewOrigin(), kFirstView);
+    QVERIFY(IsBlank(over.view.Overlay().Overlay()));
+    QVERIFY(over.view.Marks().found.empty());
     QCOMPARE(finder->isVisible(), key != Qt::Key_Escape);
   }
 
   // The field takes at most 100 characters; what it holds never crashes a search.
   void longAndOddTexts() {
-    const WindowWithFeatures form;
-    kestrune::FeatureFinder* finder = FindWith(form, QString(150, QLatin1Char('a')));
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(QString(150, QLatin1Char('a')));
     QCOMPARE(finder->Field()->text().size(), 100);
     finder->Field()->setText(QStringLiteral("\u0000\uFFFF\u200B ł"));
     finder->Field()->clear();
     QCOMPARE(finder->List()->count(), 0);
     QTest::keyClick(finder->Field(), Qt::Key_Return);
-    QCOMPARE(View(*form), QPoint(1000, 200));
+    QCOMPARE(over.view.ViewOrigin(), kFirstView);
   }
 
   // In Polish the field speaks Polish, and Polish names come first: "morze" lists seas.
   void polishInterface() {
-    const WindowWithFeatures form;
-    form->ApplyLanguage(kestrune::Language::Polish);
-    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("morze"));
+    FindingOverMap over;
+    over.view.SetLanguage(kestrune::Language::Polish);
+    kestrune::FeatureFinder* finder = over.Find(QStringLiteral("morze"));
     QCOMPARE(finder->Field()->placeholderText(), QString("Znajdź obiekt"));
     QCOMPARE(finder->Field()->accessibleName(), QString("Znajdź obiekt"));
     QCOMPARE(finder->List()->accessibleName(), QString("Pasujące obiekty"));
@@ -190,27 +189,27 @@ class FeatureFindingTest : public QObject {
     }
   }
 
-  // Nothing opens while the information dialog keeps the map from responding; / opens the field
-  // only with the pointer over the map.
+  // Nothing opens while the map does not respond; / opens the field only with the pointer over
+  // the map's panel.
   void whenTheFieldOpens() {
-    const WindowWithFeatures gated(QSize(730, 560), false);
-    QTest::keyClick(gated.form.get(), Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(gated.features.Finding().Finder(), nullptr);
+    FindingOverMap gated;
+    gated.view.SetResponds(false);
+    QTest::keyClick(&gated.view.Window(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(gated.finding.Finder(), nullptr);
 
-    const WindowWithFeatures form;
-    PointAtClient(*form, QPoint(100, 300));  // the control column
-    QTest::keyClick(form.form.get(), Qt::Key_Slash);
-    QVERIFY(form.features.Finding().Finder() == nullptr ||
-            !form.features.Finding().Finder()->isVisible());
-    PointAtClient(*form, QPoint(400, 300));  // the map
-    QTest::keyClick(form.form.get(), Qt::Key_Slash);
-    QVERIFY(form.features.Finding().Finder() != nullptr &&
-            form.features.Finding().Finder()->isVisible());
+    const FindingOverMap over;
+    QWidget& panel = over.view.Panel();
+    QCursor::setPos(panel.mapToGlobal(QPoint(-40, 300)));  // beside the panel
+    QTest::keyClick(&over.view.Window(), Qt::Key_Slash);
+    QVERIFY(over.finding.Finder() == nullptr || !over.finding.Finder()->isVisible());
+    QCursor::setPos(panel.mapToGlobal(QPoint(170, 300)));  // over the map
+    QTest::keyClick(&over.view.Window(), Qt::Key_Slash);
+    QVERIFY(over.finding.Finder() != nullptr && over.finding.Finder()->isVisible());
   }
 
   // A pointer at rest over a crater names it, and under the name each note of the map's view that
-  // tells something of the place: the light there at the program's instant; a note that tells
-  // nothing adds no line. Where no disk holds the place, nothing is named.
+  // tells something of the place, in the order they were added; a note that tells nothing adds no
+  // line. Where no disk holds the place, nothing is named.
   void restingPointerNamesTheFeature_data() {
     QTest::addColumn<bool>("polish");
     QTest::addColumn<bool>("silentNote");
@@ -223,34 +222,34 @@ class FeatureFindingTest : public QObject {
     QFETCH(bool, polish);
     QFETCH(bool, silentNote);
     QFETCH(QString, name);
-    const WindowWithFeatures form;
+    FindingOverMap over;
+    StandInMapView& view = over.view;
     if (polish) {
-      form->ApplyLanguage(kestrune::Language::Polish);
+      view.SetLanguage(kestrune::Language::Polish);
     }
+    const auto where = [](const kestrune::SelenographicPlace& place) {
+      return QStringLiteral("at %1, %2").arg(place.latitudeDeg).arg(place.longitudeDeg);
+    };
+    view.AddPlaceNote(where);
     if (silentNote) {
-      form->View().AddPlaceNote([](const kestrune::SelenographicPlace&) { return QString(); });
+      view.AddPlaceNote([](const kestrune::SelenographicPlace&) { return QString(); });
     }
-    constexpr qint64 k2027January10 = 1799539200;  // 00:00 UTC
-    QVERIFY(form.features.Instant().Fix(k2027January10));
-    SetView(*form, QPoint(1625, 1231));
-    const QPoint tycho(1875, 1481);
-    PointAtMapPixel(*form, tycho);
-    const QString light =
-        kestrune::PlaceLightAt(form->Map().MapYToLatitude(tycho.y()),
-                               form->Map().MapXToLongitude(tycho.x()), k2027January10,
-                               polish ? kestrune::Language::Polish : kestrune::Language::English)
-            .OneLine();
-    QVERIFY(!light.isEmpty());
-    QTRY_COMPARE(QToolTip::text(), name + QLatin1Char('\n') + light);
+    view.AddPlaceNote([](const kestrune::SelenographicPlace&) { return QStringLiteral("second"); });
+    view.MoveView(kViewOnTycho);
+    view.PointAt(kTycho);
+    const kestrune::SelenographicPlace tycho{view.Frame().MapYToLatitude(kTycho.y()),
+                                             view.Frame().MapXToLongitude(kTycho.x())};
+    QTRY_COMPARE(QToolTip::text(),
+                 name + QLatin1Char('\n') + where(tycho) + QStringLiteral("\nsecond"));
     // Where no feature's disk holds the place, the name goes and none comes back.
     const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
-    QPoint bare(1625, 1231);
-    while (locator.FeatureAt(form->Map().MapYToLatitude(bare.y()),
-                             form->Map().MapXToLongitude(bare.x())) != nullptr) {
+    QPoint bare = kViewOnTycho;
+    while (locator.FeatureAt(view.Frame().MapYToLatitude(bare.y()),
+                             view.Frame().MapXToLongitude(bare.x())) != nullptr) {
       bare += QPoint(1, 1);
     }
-    QVERIFY2(bare.x() < 1625 + 500, "no place without a feature in the panel");
-    PointAtMapPixel(*form, bare);
+    QVERIFY2(bare.x() < kViewOnTycho.x() + 500, "no place without a feature in the panel");
+    view.PointAt(bare);
     QTRY_VERIFY(!QToolTip::isVisible());
     QTest::qWait(700);
     QVERIFY(!QToolTip::isVisible());
@@ -298,25 +297,23 @@ class FeatureFindingTest : public QObject {
     QFETCH(QString, label);
     QFETCH(double, latitude);
     QFETCH(double, longitude);
-    const WindowWithFeatures form;
+    FindingOverMap over;
     if (polish) {
-      form->ApplyLanguage(kestrune::Language::Polish);
+      over.view.SetLanguage(kestrune::Language::Polish);
     }
-    kestrune::FeatureFinder* finder = FindWith(form, text);
+    kestrune::FeatureFinder* finder = over.Find(text);
     QCOMPARE(Listed(*finder).value(0), listed);
     QTest::keyClick(finder->Field(), Qt::Key_Return);
-    kestrune::OverlayBitmap expected = BlankOverlay(form->Map());
-    kestrune::DrawFoundFeatureLabel(expected, form->Map(), 0, label, latitude, longitude);
-    QCOMPARE(form->Controls().Image5->Overlay().Image(), expected.Image());
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->Controls().Image5)
-                 ->text(QAccessible::Description),
-             description);
+    kestrune::OverlayBitmap expected = BlankOverlay(over.view.Frame());
+    kestrune::DrawFoundFeatureLabel(expected, over.view.Frame(), 0, label, latitude, longitude);
+    QCOMPARE(over.view.Overlay().Overlay().Image(), expected.Image());
+    QCOMPARE(over.Description(), description);
   }
 
   // Down and Up move through the list and stop at its ends; Enter chooses the row that is current.
   void arrowKeysMoveThroughTheList() {
-    const WindowWithFeatures form;
-    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("mare"));
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(QStringLiteral("mare"));
     const int rows = finder->List()->count();
     QCOMPARE(rows, kestrune::FeatureFinder::kMaxMatches);
     QCOMPARE(finder->List()->currentRow(), 0);
@@ -335,8 +332,7 @@ class FeatureFindingTest : public QObject {
     QTest::keyClick(finder->Field(), Qt::Key_Return);
     QVERIFY(!finder->isVisible());
     // The description names the feature of the last row, under the name the row was listed by.
-    const QString description = QAccessible::queryAccessibleInterface(form->Controls().Image5)
-                                    ->text(QAccessible::Description);
+    const QString description = over.Description();
     QVERIFY2(description.contains(last.section(QLatin1Char(','), 0, 0)),
              qPrintable(description + QStringLiteral(" / ") + last));
   }
@@ -352,8 +348,8 @@ class FeatureFindingTest : public QObject {
   void listFitsItsRows() {
     QFETCH(QString, text);
     QFETCH(int, rows);
-    const WindowWithFeatures form;
-    kestrune::FeatureFinder* finder = FindWith(form, text);
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(text);
     const int shown = finder->List()->count();
     QCOMPARE(shown, rows);
     QCOMPARE(finder->List()->isVisible(), shown > 0);
@@ -364,103 +360,56 @@ class FeatureFindingTest : public QObject {
     }
   }
 
-  // A pointer resting over the map while the information dialog keeps the map from responding
-  // names nothing.
+  // A pointer resting over the map while the map does not respond names nothing.
   void noNameWhileTheMapWaits() {
-    const WindowWithFeatures form(QSize(730, 560), false);
-    SetView(*form, QPoint(1625, 1231));
-    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho
+    FindingOverMap over;
+    over.view.SetResponds(false);
+    over.view.MoveView(kViewOnTycho);
+    over.view.PointAt(kTycho);
     QTest::qWait(800);
     QVERIFY(!QToolTip::isVisible());
-    form->EnableControls();
-    PointAtMapPixel(*form, QPoint(1876, 1481));
-    // The first line names the feature; the light there follows on the second.
-    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
-                 QString("Tycho, crater, 85 km"));
+    over.view.SetResponds(true);
+    over.view.PointAt(kTycho + QPoint(1, 0));
+    QTRY_COMPARE(QToolTip::text(), QString("Tycho, crater, 85 km"));
   }
 
-  // Over another of the program's windows, standing in front of the map where Tycho lies below,
-  // the resting pointer is that window's: the map names nothing there, whether the pointer came
-  // straight onto the window or from a feature of the map just beside it, and names again once
-  // the pointer rests over the map.
-  void noNameOverAnotherWindowInFront_data() {
-    QTest::addColumn<bool>("fromTheMap");
-    QTest::newRow("straight onto the window") << false;
-    QTest::newRow("from Tycho beside the window") << true;
-  }
-  void noNameOverAnotherWindowInFront() {
-    QFETCH(bool, fromTheMap);
-    // Made first, so that the offscreen window system finds it in front where the two overlap.
-    QWidget other;
-    other.winId();
-    const WindowWithFeatures form;
-    SetView(*form, QPoint(1625, 1231));
+  // The pointer leaving the map's window (over another of the program's windows, or away from
+  // them all) stops the rest under way and takes the name away; it names again once the pointer
+  // rests over the map.
+  void pointerLeavingNamesNothing() {
+    FindingOverMap over;
+    over.view.MoveView(kViewOnTycho);
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
-    PointAtClient(*form, QPoint(60, 400));  // over the control column
-    // Tycho's centre, map pixel (1875, 1481), lies under the window, 2 pixels from its edge.
-    const QPoint tycho = QPoint(1875, 1481) - View(*form) + kestrune::kPanelOrigin;
-    other.setGeometry(QRect(form->mapToGlobal(tycho - QPoint(2, 30)), QSize(200, 150)));
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-    const QPoint besideOnTycho = tycho - QPoint(7, 0);
-    if (fromTheMap) {
-      PointAtClient(*form, besideOnTycho);
-      QVERIFY(form.features.Finding().RestTimer().isActive());
-    }
-    // The window system tells the window in front: the other one.
-    MovePointerToClient(*form, tycho);
-    form->Timer1Timer();
-    MovePointerToClient(*form, tycho + QPoint(1, 1));
-    form->Timer1Timer();
+    over.view.PointAt(kTycho);
+    QVERIFY(over.finding.RestTimer().isActive());
+    over.view.LeaveWithPointer();
+    QVERIFY(!over.finding.RestTimer().isActive());
     QTest::qWait(800);
     QVERIFY(!QToolTip::isVisible());
-    QVERIFY(!form.features.Finding().RestTimer().isActive());
 
-    PointAtClient(*form, besideOnTycho);
-    QTRY_COMPARE(QToolTip::text().section(QLatin1Char('\n'), 0, 0),
-                 QString("Tycho, crater, 85 km"));
+    over.view.PointAt(kTycho);
+    QTRY_COMPARE(QToolTip::text(), QString("Tycho, crater, 85 km"));
+    over.view.LeaveWithPointer();
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
-  // A press of a mouse button outside the open field closes it, as a pop-up closes, and the keys
-  // go back to the window: a click on the map picks the point and Ctrl+C copies it, L switches
-  // sunlight; a click on a control of the column leaves no list on the screen.
-  void pressOutsideClosesTheField_data() {
-    QTest::addColumn<bool>("onTheMap");
-    QTest::newRow("the map") << true;
-    QTest::newRow("a resolution button") << false;
-  }
+  // A press of a mouse button outside the open field, on the map, closes it as a pop-up closes,
+  // emptied (where the focus goes is the window's: test_feature_wiring).
   void pressOutsideClosesTheField() {
-    QFETCH(bool, onTheMap);
-    const WindowWithFeatures form;
-    PointAtMapPixel(*form, QPoint(1200, 400));
-    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("kop"));
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(QStringLiteral("kop"));
     QVERIFY(finder->isVisible() && finder->List()->isVisible());
-    if (onTheMap) {
-      QTest::mouseClick(
-          form->Controls().Image5, Qt::LeftButton, {},
-          form->Controls().Image5->mapFrom(form->Controls().Panel1, QPoint(200, 200)));
-    } else {
-      QTest::mouseClick(form->Controls().RadioButton2, Qt::LeftButton);
-      QCOMPARE(form->Map().MapWidth, 2000);
-    }
+    QTest::mouseClick(&over.view.Overlay(), Qt::LeftButton, {},
+                      over.view.Overlay().mapFrom(&over.view.Panel(), QPoint(200, 200)));
     QVERIFY(!finder->isVisible());
-    QVERIFY(!finder->Field()->hasFocus());
-    QVERIFY(finder->Field()->text().isEmpty());
-    if (onTheMap) {
-      QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-      QTest::keyClick(form.form.get(), Qt::Key_C, Qt::ControlModifier);
-      QCOMPARE(QGuiApplication::clipboard()->text(), QString("54°0'0\" N 72°0'0\" W"));
-    }
-    QTest::keyClick(form.form.get(), Qt::Key_L);
-    QVERIFY(form.features.SunlightOnMap().IsOn() && form.features.Instant().FollowsClock());
     QVERIFY(finder->Field()->text().isEmpty());
   }
 
   // A press inside the open box (its field, its list) keeps it open.
   void pressInsideKeepsTheField() {
-    const WindowWithFeatures form;
-    kestrune::FeatureFinder* finder = FindWith(form, QStringLiteral("tycho"));
+    const FindingOverMap over;
+    kestrune::FeatureFinder* finder = over.Find(QStringLiteral("tycho"));
     QTest::mouseClick(finder->Field(), Qt::LeftButton);
     QVERIFY(finder->isVisible());
     QCOMPARE(finder->Field()->text(), QString("tycho"));

@@ -17,12 +17,14 @@
 #include "geometry/EyepieceOrientation.h"
 #include "moonfromearth/MoonDiskControl.h"
 #include "resources/EmbeddedFeatureIndex.h"
+#include "support/IndexedFeatures.h"
 #include "support/WindowTestMain.h"
 
 using kestrune::DiskName;
 using kestrune::DiskScene;
 using kestrune::IndexedFeature;
 using kestrune::MoonDiskControl;
+using kestrune_test::FeatureNamed;
 
 namespace {
 
@@ -72,15 +74,6 @@ void ShowAtSide(MoonDiskControl& control, int sidePx, const DiskScene& scene) {
 
 QString Text(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-const IndexedFeature& FeatureNamed(std::string_view name) {
-  for (const IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
-    if (feature.iauName == name) {
-      return feature;
-    }
-  }
-  qFatal("no feature %s", name.data());
 }
 
 // The disk's radius in pixels, measured off the picture: half the run of the Moon's pixels along

@@ -1,12 +1,12 @@
-// The "Moon from Earth" window in a main window wired as the program wires it: opened only once
-// the map responds; a crater drawn where the orthographic projection puts it in all eight
-// orientations and named by the tooltip there, and the sky's letters where the Moon's drawing
-// puts the sky's directions; the picture drawn again only when the instant, the place, the
-// orientation or the size changes, once for many steps queued at once; the keys stepping the
-// program's instant that the map's sunlight shows too; the label, the readout (in the interface's
-// language as it changes), the click that centres the main map, the choices remembered, the size
-// and place remembered kept on the screen, and a close from outside while the window's menu is
-// open.
+// The "Moon from Earth" window over a stand-in map view at the program's instant and the
+// observer's place: opened only once the map responds; a crater drawn where the orthographic
+// projection puts it in all eight orientations and named by the tooltip there, and the sky's
+// letters where the Moon's drawing puts the sky's directions; the picture drawn again only when
+// the instant, the place, the orientation or the size changes, once for many steps queued at once;
+// the keys stepping the program's instant; the label, the readout (in the interface's language as
+// it changes), the marks of the map, the choices remembered, the size and place remembered kept on
+// the screen, and a close from outside while the window's menu is open. Its meeting with the
+// sunlight, the search, the planning and the main window's marks is in test_feature_wiring.
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +33,10 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "astronomy/ObserverPlace.h"
 #include "catalog/FeatureText.h"
-#include "finding/FeatureFinding.h"
 #include "geometry/AngleText.h"
 #include "geometry/MapFrame.h"
 #include "instant/ProgramInstant.h"
@@ -46,51 +46,45 @@
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
 #include "overlay/FeatureMarkers.h"
-#include "resources/EmbeddedFeatureIndex.h"
 #include "settings/ProgramSettings.h"
-#include "sunlight/Sunlight.h"
 #include "support/CloseFromOutside.h"
-#include "support/MapFeaturesFixture.h"
+#include "support/FromEarthWindow.h"
+#include "support/IndexedFeatures.h"
+#include "support/MenuTexts.h"
+#include "support/ObserverPlaceEntry.h"
+#include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
-#include "whentoobserve/FeatureNightsWindow.h"
-#include "whentoobserve/MoonMonthWindow.h"
-#include "whentoobserve/ObservingPlanning.h"
 
 using kestrune::EyepieceOrientation;
 using kestrune::IndexedFeature;
 using kestrune::Language;
 using kestrune::MoonFromEarthWindow;
-using kestrune_test::WindowWithFeatures;
+using kestrune_test::EnterSurfacePlace;
+using kestrune_test::FeatureNamed;
+using kestrune_test::StandInMapView;
 
 namespace {
 
 constexpr std::int64_t k2027January3At2000 = 1'799'006'400;  // 2027-01-03T20:00:00Z
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
-const IndexedFeature& FeatureNamed(std::string_view name) {
-  for (const IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
-    if (feature.iauName == name) {
-      return feature;
-    }
-  }
-  qFatal("no feature %s", name.data());
-}
-
 kestrune::ObserverPlace Warsaw() {
   return std::get<kestrune::GeodeticPlace>(kestrune::GeodeticPlace::Make(52.23, 21.01, 110.0));
 }
 
-MoonFromEarthWindow& OpenWindow(const WindowWithFeatures& form) {
-  QTest::keyClick(form.form.get(), Qt::Key_E);
-  MoonFromEarthWindow* window = form.features.FromEarth().Window();
-  if (window == nullptr) {
-    qFatal("the window did not open");
+// The Moon from Earth over a stand-in view at the program's instant and the observer's place.
+struct FromEarthOverMap {
+  StandInMapView view;
+  kestrune::ProgramInstant instant{&view};
+  kestrune::ObserverSettings observer{&view};
+  kestrune::ObserverPlaceChoice placeChoice{observer, &view};
+  kestrune::MoonFromEarthView fromEarth{view, instant, observer, placeChoice};
+
+  // Opens the window with E over the view's window.
+  MoonFromEarthWindow& Open() const {
+    return kestrune_test::OpenFromEarth(view.Window(), fromEarth);
   }
-  if (!QTest::qWaitForWindowExposed(window)) {
-    qFatal("the window is not shown");
-  }
-  return *window;
-}
+};
 
 // Where a place must be drawn, worked out from the sky's geometry rather than the projection's
 // basis: the place's offset from the disk's centre as the sky shows it (north of the Moon's
@@ -196,16 +190,17 @@ class MoonFromEarthViewTest : public QObject {
   // Nothing is built until the map responds and E is pressed; then the window opens with its
   // title, and closing it frees it.
   void opensOnlyOnceTheMapResponds() {
-    const WindowWithFeatures form(QSize(730, 560), false);
-    QTest::keyClick(form.form.get(), Qt::Key_E);
-    QVERIFY(form.features.FromEarth().Window() == nullptr);
-    form->EnableControls();
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.view.SetResponds(false);
+    QTest::keyClick(&over.view.Window(), Qt::Key_E);
+    QVERIFY(over.fromEarth.Window() == nullptr);
+    over.view.SetResponds(true);
+    MoonFromEarthWindow& window = over.Open();
     QCOMPARE(window.windowTitle(), QString("Moon from Earth — Kestrune"));
     const QPointer<MoonFromEarthWindow> open(&window);
     window.close();
     QTRY_VERIFY(open.isNull());
-    QVERIFY(form.features.FromEarth().Window() == nullptr);
+    QVERIFY(over.fromEarth.Window() == nullptr);
   }
 
   void craterWhereTheProjectionPutsIt_data() {
@@ -227,10 +222,10 @@ class MoonFromEarthViewTest : public QObject {
     QFETCH(bool, zenithUp);
     QFETCH(bool, turned);
     QFETCH(bool, mirrored);
-    const WindowWithFeatures form;
-    form.features.Observer().SetPlace(Warsaw());
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.observer.SetPlace(Warsaw());
+    over.instant.Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = over.Open();
     SetChoice(zenithUp ? window.Actions().zenithUp : window.Actions().celestialNorthUp, true);
     SetChoice(window.Actions().turned, turned);
     SetChoice(window.Actions().mirrored, mirrored);
@@ -281,9 +276,9 @@ class MoonFromEarthViewTest : public QObject {
   // The Moon's picture is drawn again for a new instant, place, orientation or size, and not
   // for a repaint, a pointer's motion or the grid.
   void drawnAgainOnlyOnChange() {
-    const WindowWithFeatures form;
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.instant.Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = over.Open();
     kestrune::MoonDiskControl& disk = window.Disk();
     int draws = disk.DrawCount();
     window.update();
@@ -293,15 +288,15 @@ class MoonFromEarthViewTest : public QObject {
     QCOMPARE(disk.DrawCount(), draws);
 
     QTest::keyClick(&window, Qt::Key_Right);
-    QCOMPARE(form.features.Instant().UnixSecondsUtc(), k2027January3At2000 + 3600);
+    QCOMPARE(over.instant.UnixSecondsUtc(), k2027January3At2000 + 3600);
     QTRY_COMPARE(disk.DrawCount(), draws + 1);
     QTest::keyClick(&window, Qt::Key_Left, Qt::ControlModifier);
-    QCOMPARE(form.features.Instant().UnixSecondsUtc(), k2027January3At2000 + 3600 - 86400);
+    QCOMPARE(over.instant.UnixSecondsUtc(), k2027January3At2000 + 3600 - 86400);
     QTRY_COMPARE(disk.DrawCount(), draws + 2);
     QTest::keyClick(&window, Qt::Key_T);
     QVERIFY(window.Actions().turned->isChecked());
     QTRY_COMPARE(disk.DrawCount(), draws + 3);
-    form.features.Observer().SetPlace(Warsaw());
+    over.observer.SetPlace(Warsaw());
     QTRY_COMPARE(disk.DrawCount(), draws + 4);
     window.resize(window.width() - 40, window.height() - 40);
     QTRY_COMPARE(disk.DrawCount(), draws + 5);
@@ -309,16 +304,13 @@ class MoonFromEarthViewTest : public QObject {
     QCOMPARE(disk.DrawCount(), draws + 5);
   }
 
-  // A step while the instant follows the clock is one change of the program's instant: the disk is
-  // drawn once, the sunlight on the map shows the new instant, and its checked entry moves from
-  // "now" to "at a date and time" as the instant leaves the clock.
+  // A step while the instant follows the clock is one change of the program's instant, which
+  // leaves the clock: the disk is drawn once.
   void stepFromTheClockIsOneChange() {
-    const WindowWithFeatures form;
-    kestrune::ProgramInstant& instant = form.features.Instant();
-    kestrune::Sunlight& sunlight = form.features.SunlightOnMap();
-    sunlight.ShowNow();
-    QVERIFY(sunlight.Actions().now->isChecked());
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    kestrune::ProgramInstant& instant = over.instant;
+    QVERIFY(instant.FollowsClock());
+    MoonFromEarthWindow& window = over.Open();
     kestrune::MoonDiskControl& disk = window.Disk();
     QTRY_VERIFY(disk.DrawCount() > 0);
     QTest::qWait(100);
@@ -331,50 +323,34 @@ class MoonFromEarthViewTest : public QObject {
     QVERIFY(!instant.FollowsClock());
     QVERIFY(instant.UnixSecondsUtc() >= before + kestrune::kHourSeconds &&
             instant.UnixSecondsUtc() <= after + kestrune::kHourSeconds);
-    QCOMPARE(sunlight.ShownUnixSecondsUtc(), instant.UnixSecondsUtc());
-    QVERIFY(sunlight.Actions().atInstant->isChecked());
     QTRY_COMPARE(disk.DrawCount(), draws + 1);
     QTest::qWait(100);
     QCOMPARE(disk.DrawCount(), draws + 1);
   }
 
-  // Every window that needs the observer's place asks the program's one dialog: "Observer's
-  // place…" here opens it over this window, a planning window without a place opens the same
-  // dialog over itself, and the place chosen reaches both.
-  void oneDialogOfTheObserversPlace() {
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+  // "Observer's place…" opens the one dialog of the observer's place over this window, and the
+  // place chosen there reaches the window's caption.
+  void observersPlaceDialogOverTheWindow() {
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     window.Actions().observer->trigger();
-    kestrune::ObserverPlaceDialog* dialog = form.features.PlaceChoice().Dialog();
+    kestrune::ObserverPlaceDialog* dialog = over.placeChoice.Dialog();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->parentWidget(), &window);
-    dialog->reject();
-
-    form.features.Planning().OpenMoonMonth();
-    kestrune::MoonMonthWindow* month = form.features.Planning().MonthWindow();
-    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
-    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
-    QCOMPARE(form.features.PlaceChoice().Dialog(), dialog);
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->parentWidget(), month);
-    dialog->EarthCentre()->setChecked(false);
-    dialog->Latitude()->setText(QStringLiteral("52.23"));
-    dialog->Longitude()->setText(QStringLiteral("21.01"));
-    dialog->Height()->setText(QStringLiteral("110"));
-    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!window.Caption().text().contains(QStringLiteral("altitude")));
+    EnterSurfacePlace(*dialog, QStringLiteral("52.23"), QStringLiteral("21.01"),
+                      QStringLiteral("110"));
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!month->PlaceButton().isVisible());
     QVERIFY(window.Caption().text().contains(QStringLiteral("altitude")));
-    month->close();
   }
 
   // Steps queued faster than the disk is drawn (a held key) cost one drawing: a hundred presses
   // of Right queued at once move the instant a hundred hours and the disk is drawn once, showing
   // the last instant (the picture is the one that same scene gives when drawn again).
   void queuedStepsDrawTheDiskOnce() {
-    const WindowWithFeatures form;
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.instant.Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = over.Open();
     kestrune::MoonDiskControl& disk = window.Disk();
     QTRY_VERIFY(disk.DrawCount() > 0);
     QTest::qWait(100);
@@ -384,7 +360,7 @@ class MoonFromEarthViewTest : public QObject {
       QMetaObject::invokeMethod(
           &window, [&window] { QTest::keyClick(&window, Qt::Key_Right); }, Qt::QueuedConnection);
     }
-    QTRY_COMPARE(form.features.Instant().UnixSecondsUtc(),
+    QTRY_COMPARE(over.instant.UnixSecondsUtc(),
                  k2027January3At2000 + kPresses * kestrune::kHourSeconds);
     QTRY_VERIFY(disk.DrawCount() > draws);
     QTest::qWait(100);
@@ -403,8 +379,8 @@ class MoonFromEarthViewTest : public QObject {
   // event loop of its own inside which the window would be deleted with the menu on that loop's
   // stack. The window opens again with the same entries in its menu.
   void closedWhileItsMenuIsOpen() {
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     const QPointer<MoonFromEarthWindow> open(&window);
     kestrune::MoonDiskControl& disk = window.Disk();
     const std::shared_ptr<const bool> menuWasOpen =
@@ -412,11 +388,11 @@ class MoonFromEarthViewTest : public QObject {
     QTRY_VERIFY(open.isNull());
     QVERIFY(*menuWasOpen);
     QVERIFY(kestrune_test::OpenMenu() == nullptr);
-    QVERIFY(form.features.FromEarth().Window() == nullptr);
+    QVERIFY(over.fromEarth.Window() == nullptr);
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
-    MoonFromEarthWindow& again = OpenWindow(form);
+    over.view.Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&over.view.Window()));
+    MoonFromEarthWindow& again = over.Open();
     kestrune_test::RightButtonOver(again.Disk(),
                                    QPoint(again.Disk().width() / 2, again.Disk().height() / 2));
     QMenu* menu = kestrune_test::OpenMenu();
@@ -441,9 +417,9 @@ class MoonFromEarthViewTest : public QObject {
     QFETCH(bool, onTheMoon);
     QFETCH(QString, english);
     QFETCH(QString, polish);
-    const WindowWithFeatures form;
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.instant.Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = over.Open();
     kestrune::MoonDiskControl& disk = window.Disk();
     window.Actions().names->trigger();
     const IndexedFeature& copernicus = FeatureNamed("Copernicus");
@@ -475,7 +451,7 @@ class MoonFromEarthViewTest : public QObject {
     const std::pair<Language, QString> changes[] = {{Language::Polish, polish},
                                                     {Language::English, english}};
     for (const auto& [language, readout] : changes) {
-      form->ApplyLanguage(language);
+      over.view.SetLanguage(language);
       QCOMPARE(window.Readout().text(), readout);
       QVERIFY(named(text(language == Language::Polish ? imbrium.polishName : imbrium.iauName)));
       if (onTheMoon) {
@@ -485,27 +461,25 @@ class MoonFromEarthViewTest : public QObject {
     }
   }
 
-  // The picked point, A and B and the search's mark show on the disk at their places, drawn in
-  // their colours, and go when the overlay is cleared.
+  // The picked point, A and B and the search's mark show on the disk at their places, the picked
+  // point's cross drawn in its colour, and go when the overlay is cleared with another map.
   void marksOfTheMap() {
-    const WindowWithFeatures form;
-    form.features.Instant().Fix(k2027January3At2000);
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    over.instant.Fix(k2027January3At2000);
+    MoonFromEarthWindow& window = over.Open();
     kestrune::MoonDiskControl& disk = window.Disk();
-    const kestrune::MapFrame& map = form->Map();
-    // Map pixels in the start view, near the disk's centre.
-    const QPoint picked(2100, 950);
-    const QPoint pointA(2000, 1000);
-    kestrune_test::PickAt(*form, picked);
-    kestrune_test::DoubleClickAt(*form, pointA);
+    const kestrune::SelenographicPlace picked{4.5, 9.0};
+    const kestrune::SelenographicPlace pointA{0.0, 0.0};
     const IndexedFeature& tycho = FeatureNamed("Tycho");
-    form.features.Finding().CentreAndMark(tycho);
+    over.view.SetPicked(kestrune::PickedPoint{picked, QStringLiteral("4.500 N 9.000 E")});
+    over.view.SetPoints(pointA, std::nullopt);
+    over.view.MarkFound({{tycho.latitudeDeg, tycho.longitudeDeg}, QRect(-3, -3, 7, 7)});
     const kestrune::DiskMarks& marks = disk.Marks();
     QVERIFY(marks.picked && marks.pointA && !marks.pointB && marks.found);
-    QCOMPARE(marks.picked->latitudeDeg, map.MapYToLatitude(picked.y()));
-    QCOMPARE(marks.picked->longitudeDeg, map.MapXToLongitude(picked.x()));
-    QCOMPARE(marks.pointA->latitudeDeg, map.MapYToLatitude(pointA.y()));
-    QCOMPARE(marks.pointA->longitudeDeg, map.MapXToLongitude(pointA.x()));
+    QCOMPARE(marks.picked->latitudeDeg, picked.latitudeDeg);
+    QCOMPARE(marks.picked->longitudeDeg, picked.longitudeDeg);
+    QCOMPARE(marks.pointA->latitudeDeg, pointA.latitudeDeg);
+    QCOMPARE(marks.pointA->longitudeDeg, pointA.longitudeDeg);
     QCOMPARE(marks.found->latitudeDeg, tycho.latitudeDeg);
 
     // The picked point's cross: yellow beside its centre, where the Moon is grey.
@@ -515,24 +489,28 @@ class MoonFromEarthViewTest : public QObject {
     const QColor arm = shown.pixelColor(PixelUnder(cross + QPointF(4.0, 0.0)));
     QVERIFY2(arm.red() > 200 && arm.green() > 200 && arm.blue() < 100, qPrintable(arm.name()));
 
-    form->Controls().Button2->click();
+    over.view.ShowMap(kestrune::kMap2000x1000);
     QVERIFY(!disk.Marks().picked && !disk.Marks().pointA && !disk.Marks().found);
   }
 
-  // "When to observe the marked feature…" waits for a mark, then opens the planning window for
-  // the feature marked last.
+  // "When to observe the marked feature…" waits for a mark, then asks for the planning of the
+  // feature marked last; a clear of the overlay takes the mark away.
   void whenToObserveTheMarkedFeature() {
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     QAction* entry = window.Actions().featureNights;
     QVERIFY(!entry->isEnabled());
-    form.features.Finding().CentreAndMark(FeatureNamed("Plato"));
+    const IndexedFeature& plato = FeatureNamed("Plato");
+    over.view.MarkFound({{plato.latitudeDeg, plato.longitudeDeg}, QRect(-3, -3, 7, 7)});
+    over.fromEarth.ShowFoundFeature(plato);
     QVERIFY(entry->isEnabled());
+    std::vector<std::string_view> wanted;
+    QObject::connect(
+        &over.fromEarth, &kestrune::MoonFromEarthView::FeatureNightsWanted,
+        [&wanted](const IndexedFeature& feature) { wanted.push_back(feature.iauName); });
     entry->trigger();
-    const kestrune::FeatureNightsWindow* nights = form.features.Planning().NightsWindow();
-    QVERIFY(nights != nullptr && nights->isVisible());
-    QVERIFY(nights->windowTitle().contains(QStringLiteral("Plato")));
-    form->Controls().Button2->click();
+    QVERIFY(wanted == std::vector<std::string_view>{plato.iauName});
+    over.view.ShowMap(kestrune::kMap2000x1000);
     QVERIFY(!entry->isEnabled());
   }
 
@@ -572,8 +550,8 @@ class MoonFromEarthViewTest : public QObject {
     QFETCH(QRect, frame);
     QFETCH(bool, placeKept);
     QSettings().setValue("fromEarth/geometry", remembered);
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     const QRect area = window.screen()->availableGeometry();
     QTRY_COMPARE(window.frameGeometry().size(), frame.size());
     if (placeKept) {
@@ -599,8 +577,8 @@ class MoonFromEarthViewTest : public QObject {
               QSize(500, 420));
     QSettings().setValue("fromEarth/geometry", normal);
     {
-      const WindowWithFeatures form;
-      MoonFromEarthWindow& window = OpenWindow(form);
+      FromEarthOverMap over;
+      MoonFromEarthWindow& window = over.Open();
       window.showMaximized();
       QTRY_VERIFY(window.isMaximized());
       window.close();
@@ -608,8 +586,8 @@ class MoonFromEarthViewTest : public QObject {
     QCOMPARE(QSettings().value("fromEarth/maximized").toString(), QString("true"));
     QCOMPARE(kestrune::RememberedGeometry(kestrune::settings_key::kFromEarthGeometry),
              std::optional(normal));
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     QVERIFY(window.isMaximized());
     window.showNormal();
     QTRY_COMPARE(window.size(), normal.size());
@@ -619,16 +597,16 @@ class MoonFromEarthViewTest : public QObject {
   // value is taken as the default.
   void choicesRemembered() {
     {
-      const WindowWithFeatures form;
-      MoonFromEarthWindow& window = OpenWindow(form);
+      FromEarthOverMap over;
+      MoonFromEarthWindow& window = over.Open();
       QTest::keyClick(&window, Qt::Key_Z);
       QTest::keyClick(&window, Qt::Key_M);
       QTest::keyClick(&window, Qt::Key_G);
       window.close();
     }
     QSettings().setValue("fromEarth/turned", "garbage");
-    const WindowWithFeatures form;
-    MoonFromEarthWindow& window = OpenWindow(form);
+    FromEarthOverMap over;
+    MoonFromEarthWindow& window = over.Open();
     QVERIFY(window.Actions().zenithUp->isChecked());
     QVERIFY(window.Actions().mirrored->isChecked());
     QVERIFY(window.Actions().grid->isChecked());

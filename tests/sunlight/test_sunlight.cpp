@@ -1,46 +1,43 @@
-// Sunlight on the map at the program's instant: the shaded panel against the per-pixel formula on
-// all three maps, the overlay left unshaded, the label in both languages, the instant's minute
-// wake-up as the only timer, the context menu and its gating, the L key, and the dialog of a date
-// and time.
+// Sunlight over a stand-in map view at the program's instant: the shaded panel against the
+// per-pixel formula on all three maps, the overlay left unshaded, the label in both languages, the
+// instant's minute wake-up as its only timer, its menu entries and their gating, the L key, and
+// the dialog of a date and time. Its wiring to the main window, and its meeting with the other
+// features, are in test_feature_wiring.
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
+#include "astronomy/SubsolarPoint.h"
 #include "astronomy/SunlightGeometry.h"
 #include "astronomy/TimeScales.h"
 #include "catalog/FeatureText.h"
-#include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
-#include "finding/FeatureFinder.h"
-#include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
-#include "mapview/MapPanel.h"
-#include "moonfromearth/MoonFromEarthView.h"
+#include "mapview/OverlayControl.h"
 #include "overlay/FeatureMarkers.h"
-#include "placelight/PlaceLight.h"
+#include "overlay/SelenographicGrid.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "sunlight/ShadedMapControl.h"
 #include "sunlight/Sunlight.h"
 #include "sunlight/SunlightInstantDialog.h"
 #include "sunlight/TerminatorFeatures.h"
-#include "support/MapFeaturesFixture.h"
+#include "support/MenuTexts.h"
+#include "support/OverlayFixture.h"
+#include "support/ShadeOracle.h"
+#include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
-#include "zoom/MapZoom.h"
+#include "support/WorkAtRest.h"
 
 using kestrune::SubsolarPoint;
 using namespace kestrune_test;
@@ -51,127 +48,40 @@ namespace {
 
 constexpr std::int64_t k1992April12 = 703036800;      // 1992-04-12T00:00:00Z
 constexpr std::int64_t k2026December17 = 1797465600;  // 2026-12-17T00:00:00Z
-constexpr int kLevelTolerance = 2;
 
-kestrune::Sunlight& Sun(const WindowWithFeatures& window) {
-  return window.features.SunlightOnMap();
-}
+// Sunlight over a stand-in view at the program's instant, its entries in the view's menu as the
+// program lists them; the Sun where `sunAt` places it.
+struct SunlightOverMap {
+  StandInMapView view;
+  kestrune::ProgramInstant instant{&view};
+  kestrune::Sunlight sunlight;
 
-kestrune::ProgramInstant& Instant(const WindowWithFeatures& window) {
-  return window.features.Instant();
-}
-
-// Sunlight on at a fixed instant, as "Sunlight at a date and time…" shows it.
-void LightAt(const WindowWithFeatures& window, std::int64_t unixSecondsUtc) {
-  QVERIFY(Instant(window).Fix(unixSecondsUtc));
-  Sun(window).SetOn(true);
-}
-
-bool ShowsNow(const WindowWithFeatures& window) {
-  return Sun(window).IsOn() && Instant(window).FollowsClock();
-}
-
-bool ShowsAFixedInstant(const WindowWithFeatures& window) {
-  return Sun(window).IsOn() && !Instant(window).FollowsClock();
-}
-
-// Sunlight over a window's map that shows a Sun the test places, whatever the instant: the
-// program's own sunlight stays off.
-class PlacedSun {
- public:
-  PlacedSun(const WindowWithFeatures& window, const SubsolarPoint& sun)
-      : sunlight_(window->View(), window.features.Instant(), [sun](std::int64_t) { return sun; }) {
-    sunlight_.SetOn(true);
+  explicit SunlightOverMap(QSize panel = QSize(500, 400),
+                           kestrune::Sunlight::SunPlace sunAt = kestrune::SunSelenographicPosition)
+      : view(panel), sunlight(view, instant, std::move(sunAt)) {
+    const kestrune::SunlightActions& actions = sunlight.Actions();
+    for (QAction* mode : {actions.now, actions.atInstant, actions.off}) {
+      view.AddMenuAction(*mode);
+    }
+    view.AddMenuSeparator();
+    view.AddMenuAction(*actions.terminator->menuAction());
   }
-  const QLabel& Label() const { return sunlight_.Label(); }
 
- private:
-  kestrune::Sunlight sunlight_;
+  // Sunlight on at a fixed instant, as "Sunlight at a date and time…" shows it.
+  void LightAt(std::int64_t unixSecondsUtc) {
+    QVERIFY(instant.Fix(unixSecondsUtc));
+    sunlight.SetOn(true);
+  }
+  bool ShowsNow() const { return sunlight.IsOn() && instant.FollowsClock(); }
+  bool ShowsAFixedInstant() const { return sunlight.IsOn() && !instant.FollowsClock(); }
+  // The timers running in the window and over the view, whose children the sunlight and the
+  // program's instant are.
+  QList<QTimer*> Timers() const { return ActiveTimers({&view, &view.Window()}); }
 };
 
-QLabel* SunlightLabel(const WindowWithFeatures& window) {
-  return &Sun(window).Label();
-}
-
-QWidget* ShadedMap(const WindowWithFeatures& window) {
-  return &Sun(window).ShadedMap();
-}
-
-// Each of red, green and blue times the factor.
-QRgb Scaled(QRgb pixel, double factor) {
-  const auto channel = [factor](int value) {
-    return static_cast<int>(std::lround(value * factor));
-  };
-  return qRgb(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)));
-}
-
-bool Near(QRgb shown, QRgb expected) {
-  return std::abs(qRed(shown) - qRed(expected)) <= kLevelTolerance &&
-         std::abs(qGreen(shown) - qGreen(expected)) <= kLevelTolerance &&
-         std::abs(qBlue(shown) - qBlue(expected)) <= kLevelTolerance;
-}
-
-double FactorAt(const kestrune::MapFrame& map, QPoint mapPixel, const SubsolarPoint& sun) {
-  return kestrune::ShadeFactor(kestrune::SunElevationDeg(map.MapYToLatitude(mapPixel.y()),
-                                                         map.MapXToLongitude(mapPixel.x()), sun));
-}
-
-// The panel's pixels as the screen would show them.
-QImage PanelShot(const TForm1& form) {
-  return form.Controls().Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Panel points that the labels cover, the label of a placed Sun among them.
-bool UnderALabel(const WindowWithFeatures& form, QPoint panelPoint, const PlacedSun& placed) {
-  for (const QLabel* label : std::initializer_list<const QLabel*>{
-           SunlightLabel(form), form->Controls().Label11,
-           &form.features.LightAtPlace().PickedPointLabel(), &placed.Label()}) {
-    if (label->isVisible() && label->geometry().contains(panelPoint)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// The letters that Alt with the menu open chooses entries by, one per entry that has one.
-QStringList MnemonicLetters(const QMenu& menu) {
-  QStringList letters;
-  for (const QAction* entry : menu.actions()) {
-    const QString text = QString(entry->text()).replace(QStringLiteral("&&"), QString());
-    const qsizetype mark = text.indexOf(QLatin1Char('&'));
-    if (mark >= 0 && mark + 1 < text.size()) {
-      letters.append(text.mid(mark + 1, 1).toLower());
-    }
-  }
-  return letters;
-}
-
-// The text of a menu entry without its mnemonic marks and the key named after a tab.
-QString EntryText(const QAction* entry) {
-  QString text = entry->text().section(QLatin1Char('\t'), 0, 0);
-  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-  text.remove(QLatin1Char('&'));
-  return text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-}
-
-QStringList EntryTexts(const QMenu& menu) {
-  QStringList texts;
-  for (const QAction* entry : menu.actions()) {
-    if (!entry->isSeparator()) {
-      texts.append(EntryText(entry));
-    }
-  }
-  return texts;
-}
-
-QList<QTimer*> ActiveTimers(const TForm1& form) {
-  QList<QTimer*> active;
-  for (QTimer* timer : form.findChildren<QTimer*>()) {
-    if (timer->isActive()) {
-      active.append(timer);
-    }
-  }
-  return active;
+// A Sun the test places, whatever the instant.
+kestrune::Sunlight::SunPlace Placed(const SubsolarPoint& sun) {
+  return [sun](std::int64_t) { return sun; };
 }
 
 }  // namespace
@@ -213,33 +123,35 @@ class SunlightTest : public QObject {
     QFETCH(double, sunLatitude);
     QFETCH(double, sunLongitude);
     const SubsolarPoint sun(sunLatitude, sunLongitude);
-    const WindowWithFeatures form(mapWidth == 1000 ? QSize(1230, 560) : QSize(1230, 1060));
-    const PlacedSun placed(form, sun);
-    ChooseMap(*form, mapWidth);
-    const kestrune::MapFrame map = form->Map();
+    SunlightOverMap over(QSize(1000, mapWidth == 1000 ? 500 : 1000), Placed(sun));
+    over.sunlight.SetOn(true);
+    StandInMapView& view = over.view;
+    view.ShowMap({mapWidth, mapWidth / 2});
+    const kestrune::MapFrame map = view.Frame();
     QCOMPARE(map.MapWidth, mapWidth);
-    const QSize panel = form->Controls().Panel1->size();
+    const QSize panel = view.Panel().size();
     const int terminatorX = map.LongitudeToMapX(std::remainder(sunLongitude - 90.0, 360.0));
-    SetView(*form, QPoint(std::clamp(terminatorX - panel.width() / 2, 0, Maxima(*form).x()), 0));
-    const QPoint view = View(*form);
-    QCOMPARE(view.y(), 0);
+    view.MoveView(
+        QPoint(std::clamp(terminatorX - panel.width() / 2, 0, view.LargestOrigin().x()), 0));
+    const QPoint origin = view.ViewOrigin();
+    QCOMPARE(origin.y(), 0);
 
-    const QImage shot = PanelShot(*form);
-    const QImage& picture = form->Controls().Image1->Picture();
+    const QImage shot = PanelShot(view.Panel());
+    const QImage& picture = view.MapPicture().Picture();
     const int bandPx = 12 * mapWidth / 360;
     int night = 0;
     int twilight = 0;
     int day = 0;
     bool boundaryNearAPole = false;
     for (int px = 0; px < panel.width(); ++px) {
-      const int x = view.x() + px;
+      const int x = origin.x() + px;
       if (std::abs(x - terminatorX) > bandPx && std::abs(x - terminatorX) < mapWidth - bandPx &&
           px % 17 != 0) {
         continue;
       }
       double lastDayOrNight = 0.0;  // the factor of the last row in day or night, 0 before
       for (int py = 0; py < panel.height(); ++py) {
-        const QPoint mapPixel(x, view.y() + py);
+        const QPoint mapPixel(x, origin.y() + py);
         const double factor = FactorAt(map, mapPixel, sun);
         if (factor == kestrune::kNightShadeFactor || factor == kestrune::kDayShadeFactor) {
           // Day turns to night (or back) down the column within 15 degrees of a pole.
@@ -249,7 +161,7 @@ class SunlightTest : public QObject {
           }
           lastDayOrNight = factor;
         }
-        if (UnderALabel(form, QPoint(px, py), placed)) {
+        if (UnderALabel(view.Panel(), QPoint(px, py))) {
           continue;
         }
         const QRgb expected = Scaled(picture.pixel(mapPixel), factor);
@@ -276,56 +188,41 @@ class SunlightTest : public QObject {
     QCOMPARE(boundaryNearAPole, sunLatitude != 0.0);
   }
 
-  // The overlay's drawings keep their colours on the night side: the grid and a picked point.
+  // The overlay's drawings keep their colours on the night side: the labelled grid and a cross
+  // drawn over the night.
   void overlayIsNotShaded() {
-    const WindowWithFeatures form;
     // The morning terminator at longitude -50: the panel's left part (from -90) is night.
-    const PlacedSun placed(form, SubsolarPoint(0.8, 40.0));
-    form->Controls().CheckBox2->setChecked(true);
-    PickAt(*form, QPoint(1100, 500));
-    const QImage shot = PanelShot(*form);
-    const kestrune::OverlayBitmap& overlay = form->Controls().Image5->Overlay();
-    const QPoint view = View(*form);
-    int drawnAtNight = 0;
-    int shadedAtNight = 0;
-    for (int py = 0; py < shot.height(); ++py) {
-      for (int px = 0; px < shot.width(); ++px) {
-        const QPoint mapPixel = view + QPoint(px, py);
-        if (UnderALabel(form, QPoint(px, py), placed) ||
-            FactorAt(form->Map(), mapPixel, SubsolarPoint(0.8, 40.0)) >
-                kestrune::kNightShadeFactor) {
-          continue;
-        }
-        const QRgb drawn = overlay.ColourAt(mapPixel.x(), mapPixel.y());
-        if (drawn != kestrune::kBlack) {
-          QCOMPARE(shot.pixel(px, py), drawn);
-          ++drawnAtNight;
-        } else {
-          const QRgb map = form->Controls().Image1->Picture().pixel(mapPixel);
-          QVERIFY(Near(shot.pixel(px, py), Scaled(map, kestrune::kNightShadeFactor)));
-          ++shadedAtNight;
-        }
-      }
-    }
-    QVERIFY2(drawnAtNight > 500, qPrintable(QString::number(drawnAtNight)));
-    QVERIFY(shadedAtNight > 100000);
+    const SubsolarPoint sun(0.8, 40.0);
+    SunlightOverMap over(QSize(500, 500), Placed(sun));
+    StandInMapView& view = over.view;
+    view.ShowMap(kestrune::kMap4000x2000);
+    view.MoveView(QPoint(1000, 200));
+    over.sunlight.SetOn(true);
+    kestrune::OverlayBitmap& overlay = view.Overlay().Overlay();
+    kestrune::DrawSelenographicGrid(overlay, view.Frame(), true);
+    kestrune::DrawCross(overlay, 1100, 500, kYellow);
+    const NightSide night = ReadNightSide(view.Panel(), view.ViewOrigin(), view.Frame(),
+                                          view.MapPicture().Picture(), overlay, sun);
+    QVERIFY2(night.wrong == 0, qPrintable(night.firstWrong));
+    QVERIFY2(night.drawn > 500, qPrintable(QString::number(night.drawn)));
+    QVERIFY(night.shaded > 100000);
   }
 
   // Off at start, and off again: the plain map, nothing over it.
   void offShowsThePlainMap() {
-    const WindowWithFeatures form;
-    QVERIFY(!Sun(form).IsOn());
-    QVERIFY(!ShadedMap(form)->isVisible());
-    QVERIFY(!SunlightLabel(form)->isVisible());
-    LightAt(form, k1992April12);
-    QVERIFY(ShadedMap(form)->isVisible());
-    Sun(form).SetOn(false);
-    QVERIFY(!ShadedMap(form)->isVisible());
-    QVERIFY(!SunlightLabel(form)->isVisible());
-    const QImage shot = PanelShot(*form);
-    const QImage& picture = form->Controls().Image1->Picture();
+    SunlightOverMap over;
+    QVERIFY(!over.sunlight.IsOn());
+    QVERIFY(!over.sunlight.ShadedMap().isVisible());
+    QVERIFY(!over.sunlight.Label().isVisible());
+    over.LightAt(k1992April12);
+    QVERIFY(over.sunlight.ShadedMap().isVisible());
+    over.sunlight.SetOn(false);
+    QVERIFY(!over.sunlight.ShadedMap().isVisible());
+    QVERIFY(!over.sunlight.Label().isVisible());
+    const QImage shot = PanelShot(over.view.Panel());
+    const QImage& picture = over.view.MapPicture().Picture();
     for (const QPoint panelPoint : {QPoint(10, 10), QPoint(250, 250), QPoint(499, 300)}) {
-      QCOMPARE(shot.pixel(panelPoint), picture.pixel(View(*form) + panelPoint));
+      QCOMPARE(shot.pixel(panelPoint), picture.pixel(over.view.ViewOrigin() + panelPoint));
     }
   }
 
@@ -342,44 +239,41 @@ class SunlightTest : public QObject {
   void label() {
     QFETCH(kestrune::Language, language);
     QFETCH(QString, text);
-    const WindowWithFeatures form;
-    form->ApplyLanguage(language);
-    LightAt(form, k1992April12);
-    QLabel* label = SunlightLabel(form);
-    QCOMPARE(label->text(), text);
-    QVERIFY(label->isVisible());
-    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
-    QCOMPARE(label->font(), form->Controls().Label11->font());
-    QCOMPARE(label->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(label->geometry().bottomLeft(), QPoint(0, form->Controls().Panel1->height() - 1));
+    SunlightOverMap over;
+    over.view.SetLanguage(language);
+    over.LightAt(k1992April12);
+    QLabel& label = over.sunlight.Label();
+    QCOMPARE(label.text(), text);
+    QVERIFY(label.isVisible());
+    QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(text));
+    QCOMPARE(label.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(label.geometry().bottomLeft(), QPoint(0, over.view.Panel().height() - 1));
 
-    ResizeOuter(*form, QSize(900, 700));
-    QTRY_COMPARE(form->Controls().Panel1->height(), 640);
-    QCOMPARE(label->geometry().bottomLeft(), QPoint(0, 639));
+    over.view.ResizePanel(QSize(670, 640));
+    QCOMPARE(label.geometry().bottomLeft(), QPoint(0, 639));
 
     const bool english = language == kestrune::Language::English;
-    form->ApplyLanguage(english ? kestrune::Language::Polish : kestrune::Language::English);
-    QVERIFY(label->text().startsWith(english ? QStringLiteral("Słońce: kolongituda ")
-                                             : QStringLiteral("Sun: colongitude ")));
-    QCOMPARE(label->text().section(QStringLiteral(" · "), 1),
+    over.view.SetLanguage(english ? kestrune::Language::Polish : kestrune::Language::English);
+    QVERIFY(label.text().startsWith(english ? QStringLiteral("Słońce: kolongituda ")
+                                            : QStringLiteral("Sun: colongitude ")));
+    QCOMPARE(label.text().section(QStringLiteral(" · "), 1),
              text.section(QStringLiteral(" · "), 1));
-    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(label.text()));
   }
 
   // Following the clock wakes the program once a minute, just after the minute turns: the program
-  // instant's own wake-up, which sunlight keeps running and follows. With the pointer at rest it is
-  // the only timer running, and nothing ticks or repaints.
+  // instant's own wake-up, which sunlight keeps running and follows. It is the only timer running,
+  // and between wake-ups nothing repaints.
   void nowWakesOnlyOnceAMinute() {
-    const WindowWithFeatures form;
-    PointAtClient(*form, QPoint(400, 300));
-    Sun(form).ShowNow();
-    QVERIFY(ShowsNow(form));
+    SunlightOverMap over;
+    over.sunlight.ShowNow();
+    QVERIFY(over.ShowsNow());
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
-    QVERIFY(std::abs(Sun(form).ShownUnixSecondsUtc() - now) <= 1);
-    QTRY_COMPARE(ActiveTimers(*form).size(), 1);
-    QTimer* clock = ActiveTimers(*form).value(0);
-    QCOMPARE(clock, &Instant(form).Clock());
+    QVERIFY(std::abs(over.sunlight.ShownUnixSecondsUtc() - now) <= 1);
+    QTRY_COMPARE(over.Timers().size(), 1);
+    QTimer* clock = over.Timers().value(0);
+    QCOMPARE(clock, &over.instant.Clock());
     QCOMPARE(clock->timerType(), Qt::VeryCoarseTimer);
     QVERIFY(clock->isSingleShot());
     QVERIFY(clock->remainingTime() <= 63000);
@@ -389,116 +283,72 @@ class SunlightTest : public QObject {
              qPrintable(QString::number(wakeMs % 60000)));
 
     PaintCounter paints;
-    ShadedMap(form)->installEventFilter(&paints);
+    over.sunlight.ShadedMap().installEventFilter(&paints);
     QTest::qWait(50);
     paints.paints = 0;
-    const std::uint64_t ticks = form->Pointer().tickCount;
     QTest::qWait(700);
-    QCOMPARE(form->Pointer().tickCount, ticks);
     QCOMPARE(paints.paints, 0);
-    QCOMPARE(ActiveTimers(*form), QList<QTimer*>{clock});
+    QCOMPARE(over.Timers(), QList<QTimer*>{clock});
 
     // The wake-up takes the Sun of its instant, repaints, and sets itself again.
-    const std::int64_t before = Sun(form).ShownUnixSecondsUtc();
+    const std::int64_t before = over.sunlight.ShownUnixSecondsUtc();
     QTest::qWait(1100);
     QSignalSpy woken(clock, &QTimer::timeout);
     clock->start(0);
     QVERIFY(woken.wait(5000));
     QVERIFY(clock->isActive());
-    QVERIFY(ShowsNow(form));
-    QVERIFY(Sun(form).ShownUnixSecondsUtc() > before);
+    QVERIFY(over.ShowsNow());
+    QVERIFY(over.sunlight.ShownUnixSecondsUtc() > before);
     QTRY_VERIFY(paints.paints > 0);
 
-    Sun(form).SetOn(false);
-    QVERIFY(ActiveTimers(*form).isEmpty());
+    over.sunlight.SetOn(false);
+    QVERIFY(over.Timers().isEmpty());
   }
 
   // A fixed instant needs no wake-up at all.
   void fixedInstantRunsNoTimer() {
-    const WindowWithFeatures form;
-    PointAtClient(*form, QPoint(400, 300));
-    Sun(form).ShowNow();
-    LightAt(form, k2026December17);
-    QTRY_VERIFY(ActiveTimers(*form).isEmpty());
+    SunlightOverMap over;
+    over.sunlight.ShowNow();
+    over.LightAt(k2026December17);
+    QTRY_VERIFY(over.Timers().isEmpty());
   }
 
   void menuEntries_data() {
     QTest::addColumn<kestrune::Language>("language");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("keys");
     QTest::newRow("English") << kestrune::Language::English
-                             << QStringList{"Sunlight now",
-                                            "Sunlight at a date and time…",
-                                            "Sunlight off",
-                                            "Features on the terminator",
-                                            "Find a feature…",
-                                            "Copy coordinates",
-                                            "Zoom in",
-                                            "Zoom out",
-                                            "Moon from Earth…",
-                                            "When to observe ",
-                                            "The Moon this month…"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                             << QStringList{"Sunlight now", "Sunlight at a date and time…",
+                                            "Sunlight off", "Features on the terminator"};
     QTest::newRow("Polish") << kestrune::Language::Polish
-                            << QStringList{"Oświetlenie teraz",
-                                           "Oświetlenie w wybranej chwili…",
-                                           "Wyłącz oświetlenie",
-                                           "Obiekty na terminatorze",
-                                           "Znajdź obiekt…",
-                                           "Kopiuj współrzędne",
-                                           "Powiększ",
-                                           "Pomniejsz",
-                                           "Księżyc z Ziemi…",
-                                           "Kiedy obserwować",
-                                           "Księżyc w tym miesiącu…"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                            << QStringList{"Oświetlenie teraz", "Oświetlenie w wybranej chwili…",
+                                           "Wyłącz oświetlenie", "Obiekty na terminatorze"};
   }
   // The right button over the map opens the menu in the interface language, with the entry of
   // the sunlight shown checked and the features on the terminator only while the Sun shines.
   void menuEntries() {
     QFETCH(kestrune::Language, language);
     QFETCH(QStringList, entries);
-    QFETCH(QStringList, keys);
-    const WindowWithFeatures form;
-    form->ApplyLanguage(language);
-    RightButtonOverMap(*form, QPoint(300, 200));
+    SunlightOverMap over;
+    over.view.SetLanguage(language);
+    over.view.RightButtonAt(QPoint(300, 200));
     QMenu* menu = OpenMenu();
     QVERIFY(menu != nullptr && menu->isVisible());
-    // The planning entry names whatever lies under the pointer, which the window system places:
-    // only the words before the name are compared.
-    QStringList texts = EntryTexts(*menu);
-    const qsizetype nightsEntry = entries.size() - 2;
-    QVERIFY(texts.size() == entries.size() && texts[nightsEntry].startsWith(entries[nightsEntry]));
-    texts[nightsEntry] = entries[nightsEntry];
-    QCOMPARE(texts, entries);
-    // Each entry has a letter of its own, so that one key press chooses it.
-    const QStringList letters = MnemonicLetters(*menu);
-    QCOMPARE(letters.size(), entries.size());
-    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
-    // The menu writes each entry's key beside it.
-    const auto keyOf = [](const QAction* entry) {
-      return entry->shortcut().toString(QKeySequence::NativeText);
-    };
-    QCOMPARE(keyOf(form.features.Finding().Actions().find), keys.value(0));
-    QCOMPARE(keyOf(&form.features.Copying().Action()), keys.value(1));
-    QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
-    QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
-    QCOMPARE(keyOf(&form.features.FromEarth().Entry()), keys.value(4));
-    const kestrune::SunlightActions& sunlight = Sun(form).Actions();
+    QCOMPARE(EntryTexts(*menu), entries);
+    const kestrune::SunlightActions& sunlight = over.sunlight.Actions();
     QVERIFY(sunlight.off->isChecked());
     QVERIFY(!sunlight.now->isChecked());
     QVERIFY(!sunlight.terminator->menuAction()->isEnabled());
     menu->close();
 
-    LightAt(form, k2026December17);
-    RightButtonOverMap(*form, QPoint(300, 200));
+    over.LightAt(k2026December17);
+    over.view.RightButtonAt(QPoint(300, 200));
     QCOMPARE(OpenMenu(), menu);
     QVERIFY(sunlight.atInstant->isChecked());
     QVERIFY(!sunlight.off->isChecked());
     QVERIFY(sunlight.terminator->menuAction()->isEnabled());
     // The features in the language, as the search names them.
-    const auto features =
-        kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(), Sun(form).Sun());
+    const auto features = kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(),
+                                                                over.sunlight.Sun());
     QCOMPARE(features.size(), kestrune::kTerminatorFeatureCount);
     QStringList listed;
     for (const kestrune::IndexedFeature* feature : features) {
@@ -510,107 +360,65 @@ class SunlightTest : public QObject {
   // Until the map responds (the information dialog is still open) the right button and L do
   // nothing.
   void menuAndKeyWaitForTheMap() {
-    const WindowWithFeatures form(QSize(730, 560), false);
-    RightButtonOverMap(*form, QPoint(300, 200));
+    SunlightOverMap over;
+    over.view.SetResponds(false);
+    over.view.RightButtonAt(QPoint(300, 200));
     QVERIFY(OpenMenu() == nullptr);
-    QTest::keyClick(form.form.get(), Qt::Key_L);
-    QVERIFY(!Sun(form).IsOn());
-    form->EnableControls();
-    RightButtonOverMap(*form, QPoint(300, 200));
+    QTest::keyClick(&over.view.Window(), Qt::Key_L);
+    QVERIFY(!over.sunlight.IsOn());
+    over.view.SetResponds(true);
+    over.view.RightButtonAt(QPoint(300, 200));
     QVERIFY(OpenMenu() != nullptr);
   }
 
-  // The name of the feature under a resting pointer makes way for the menu and stays away while
-  // the menu, or the dialog of a date and time, is open, also when the pointer rests there.
-  void nothingNamedOverMenuOrDialog_data() {
-    QTest::addColumn<bool>("menu");
-    QTest::newRow("context menu") << true;
-    QTest::newRow("dialog of a date and time") << false;
-  }
-  void nothingNamedOverMenuOrDialog() {
-    QFETCH(bool, menu);
-    const WindowWithFeatures form;
-    SetView(*form, QPoint(1625, 1231));
-    PointAtMapPixel(*form, QPoint(1875, 1481));  // the centre of Tycho; the rest begins
-    if (menu) {
-      QTRY_VERIFY(QToolTip::isVisible());
-      RightButtonOverMap(*form, QPoint(250, 250));
-      QVERIFY(OpenMenu() != nullptr);
-      QVERIFY(!QToolTip::isVisible());
-      PointAtMapPixel(*form, QPoint(1876, 1482));  // a new rest
-    } else {
-      Sun(form).Actions().atInstant->trigger();
-      QVERIFY(Sun(form).InstantDialog()->isVisible());
-    }
-    QTest::qWait(700);
-    QVERIFY(!QToolTip::isVisible());
-  }
-
-  // L switches sunlight now on and off, but types an l in the search field.
+  // L switches sunlight now on, and off while it is on, whatever instant it shows.
   void keyL() {
-    const WindowWithFeatures form;
-    QTest::keyClick(form.form.get(), Qt::Key_L);
-    QVERIFY(ShowsNow(form));
-    QVERIFY(ShadedMap(form)->isVisible());
-    QTest::keyClick(form.form.get(), Qt::Key_L);
-    QVERIFY(!Sun(form).IsOn());
-    QVERIFY(!ShadedMap(form)->isVisible());
-    LightAt(form, k2026December17);
-    QTest::keyClick(form.form.get(), Qt::Key_L);
-    QVERIFY(!Sun(form).IsOn());
-
-    QTest::keyClick(form.form.get(), Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(form.features.Finding().Finder() != nullptr &&
-            form.features.Finding().Finder()->Field()->hasFocus());
-    QTest::keyClicks(form.features.Finding().Finder()->Field(), QStringLiteral("lll"));
-    QCOMPARE(form.features.Finding().Finder()->Field()->text(), QString("lll"));
-    QVERIFY(!Sun(form).IsOn());
+    SunlightOverMap over;
+    QWidget* window = &over.view.Window();
+    QTest::keyClick(window, Qt::Key_L);
+    QVERIFY(over.ShowsNow());
+    QVERIFY(over.sunlight.ShadedMap().isVisible());
+    QTest::keyClick(window, Qt::Key_L);
+    QVERIFY(!over.sunlight.IsOn());
+    QVERIFY(!over.sunlight.ShadedMap().isVisible());
+    over.LightAt(k2026December17);
+    QTest::keyClick(window, Qt::Key_L);
+    QVERIFY(!over.sunlight.IsOn());
   }
 
   // Each entry does what it says.
   void menuEntriesAct() {
-    const WindowWithFeatures form;
-    Sun(form).Actions().now->trigger();
-    QVERIFY(ShowsNow(form));
-    Sun(form).Actions().off->trigger();
-    QVERIFY(!Sun(form).IsOn());
-    form.features.Finding().Actions().find->trigger();
-    QVERIFY(form.features.Finding().Finder() != nullptr &&
-            form.features.Finding().Finder()->isVisible());
-    QTest::keyClick(form.features.Finding().Finder()->Field(), Qt::Key_Escape);
-    PickAt(*form, QPoint(1200, 400));
-    QGuiApplication::clipboard()->clear();
-    form.features.Copying().Action().trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString("54°0'0\" N 72°0'0\" W"));
+    SunlightOverMap over;
+    over.sunlight.Actions().now->trigger();
+    QVERIFY(over.ShowsNow());
+    over.sunlight.Actions().off->trigger();
+    QVERIFY(!over.sunlight.IsOn());
   }
 
-  // A feature chosen from the terminator's list comes to the panel's centre, marked in orange.
-  void terminatorFeatureIsCentredAndMarked() {
-    const WindowWithFeatures form;
-    LightAt(form, k1992April12);
-    RightButtonOverMap(*form, QPoint(300, 200));
-    const auto features =
-        kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(), Sun(form).Sun());
+  // A feature chosen from the terminator's list is told, for the program to centre and mark it.
+  void terminatorFeatureIsChosen() {
+    SunlightOverMap over;
+    over.LightAt(k1992April12);
+    over.view.RightButtonAt(QPoint(300, 200));
+    const auto features = kestrune::FeaturesOnMorningTerminator(kestrune::EmbeddedFeatureIndex(),
+                                                                over.sunlight.Sun());
     QVERIFY(!features.empty());
-    const kestrune::IndexedFeature& feature = *features.front();
-    Sun(form).Actions().terminator->actions().value(0)->trigger();
-    const QPoint pixel(form->Map().LongitudeToMapX(feature.longitudeDeg),
-                       form->Map().LatitudeToMapY(feature.latitudeDeg));
-    const QSize panel = form->Controls().Panel1->size();
-    const QPoint view(std::clamp(pixel.x() - panel.width() / 2, 0, Maxima(*form).x()),
-                      std::clamp(pixel.y() - panel.height() / 2, 0, Maxima(*form).y()));
-    QCOMPARE(View(*form), view);
-    QCOMPARE(form->Controls().Image5->Overlay().ColourAt(pixel.x(), pixel.y()),
-             kestrune::kFoundColour);
+    std::vector<const kestrune::IndexedFeature*> chosen;
+    QObject::connect(
+        &over.sunlight, &kestrune::Sunlight::TerminatorFeatureChosen,
+        [&chosen](const kestrune::IndexedFeature& feature) { chosen.push_back(&feature); });
+    over.sunlight.Actions().terminator->actions().value(0)->trigger();
+    QCOMPARE(chosen.size(), std::size_t{1});
+    QCOMPARE(chosen.front(), features.front());
   }
 
   // "Sunlight at a date and time…": local time (here Warsaw's, with its summer time) from the
   // instant shown, the UTC equivalent as the field changes, the years 1900 to 2100 only.
   void instantDialog() {
-    const WindowWithFeatures form;
-    LightAt(form, k2026December17);
-    Sun(form).Actions().atInstant->trigger();
-    kestrune::SunlightInstantDialog* dialog = Sun(form).InstantDialog();
+    SunlightOverMap over;
+    over.LightAt(k2026December17);
+    over.sunlight.Actions().atInstant->trigger();
+    kestrune::SunlightInstantDialog* dialog = over.sunlight.InstantDialog();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->Field()->text(), QString("2026-12-17 01:00"));
@@ -627,19 +435,19 @@ class SunlightTest : public QObject {
     dialog->Field()->setDateTime(QDateTime(QDate(1992, 4, 12), QTime(2, 0)));  // summer time
     dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog->isVisible());
-    QVERIFY(ShowsAFixedInstant(form));
-    QCOMPARE(Sun(form).ShownUnixSecondsUtc(), k1992April12);
-    QCOMPARE(SunlightLabel(form)->text(),
+    QVERIFY(over.ShowsAFixedInstant());
+    QCOMPARE(over.sunlight.ShownUnixSecondsUtc(), k1992April12);
+    QCOMPARE(over.sunlight.Label().text(),
              QString("Sun: colongitude 22.1°, latitude +1.5° · 1992-04-12 00:00 UTC"));
 
     // Cancel changes nothing; the Polish interface speaks Polish.
-    form->ApplyLanguage(kestrune::Language::Polish);
-    Sun(form).Actions().atInstant->trigger();
+    over.view.SetLanguage(kestrune::Language::Polish);
+    over.sunlight.Actions().atInstant->trigger();
     QCOMPARE(dialog->windowTitle(), QString("Oświetlenie w wybranej chwili"));
     QCOMPARE(dialog->Buttons()->button(QDialogButtonBox::Cancel)->text(), QString("Anuluj"));
     dialog->Field()->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     dialog->Buttons()->button(QDialogButtonBox::Cancel)->click();
-    QCOMPARE(Sun(form).ShownUnixSecondsUtc(), k1992April12);
+    QCOMPARE(over.sunlight.ShownUnixSecondsUtc(), k1992April12);
   }
 };
 

@@ -6,19 +6,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
 
-namespace kestrune_test {
+#include "support/ClickControl.h"
 
-// The right button over a point of a widget, as the window system tells it.
-inline void RightButtonOver(QWidget& widget, QPoint point) {
-  QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget.mapToGlobal(point));
-  QApplication::sendEvent(&widget, &event);
-}
+namespace kestrune_test {
 
 // The window manager's close, as it reaches a shown window.
 inline void CloseFromOutside(QWidget& window) {

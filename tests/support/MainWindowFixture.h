@@ -15,6 +15,8 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/layout/WindowLimits.h"
 #include "mapview/OverlayControl.h"
+#include "support/OverlayFixture.h"
+#include "support/WorkAtRest.h"
 
 namespace kestrune_test {
 
@@ -45,18 +47,6 @@ inline std::unique_ptr<TForm1> ShownWindow(QSize outer = QSize(730, 560), bool e
   return form;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint ? 1 : 0;
-    return false;
-  }
-};
-
 inline QPoint View(const TForm1& form) {
   return {form.Controls().ScrollBar1->value(), form.Controls().ScrollBar2->value()};
 }
@@ -71,16 +61,7 @@ inline void SetView(TForm1& form, QPoint view) {
 }
 
 inline bool OverlayIsEmpty(const TForm1& form) {
-  const QImage& image = form.Controls().Image5->Overlay().Image();
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (row[x] != 0) {
-        return false;
-      }
-    }
-  }
-  return true;
+  return IsBlank(form.Controls().Image5->Overlay());
 }
 
 // Puts the (offscreen) pointer on a point of the window's client area and lets the window

@@ -3,15 +3,14 @@
 // A shown main window with the features over its map, wired as the program wires them, for tests
 // of the features on Qt's offscreen platform.
 
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <memory>
 
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
 #include "program/MapFeatures.h"
+#include "support/ClickControl.h"
 #include "support/MainWindowFixture.h"
+#include "support/MenuTexts.h"
 
 namespace kestrune_test {
 
@@ -30,15 +29,8 @@ struct WindowWithFeatures {
 
 // What the window system sends when the right button goes down over a point of the map.
 inline void RightButtonOverMap(TForm1& form, QPoint panelPoint) {
-  QWidget* overlay = form.Controls().Image5;
-  const QPoint at = overlay->mapFrom(form.Controls().Panel1, panelPoint);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, overlay->mapToGlobal(at));
-  QApplication::sendEvent(overlay, &event);
-}
-
-// The menu open on the screen, if any.
-inline QMenu* OpenMenu() {
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QWidget& overlay = *form.Controls().Image5;
+  RightButtonOver(overlay, overlay.mapFrom(form.Controls().Panel1, panelPoint));
 }
 
 }  // namespace kestrune_test

@@ -2,6 +2,7 @@
 
 // Helpers for tests that draw on an overlay of their own.
 
+#include <QImage>
 #include <QSize>
 
 #include "geometry/MapFrame.h"
@@ -17,6 +18,20 @@ inline kestrune::OverlayBitmap BlankOverlay(QSize size) {
   kestrune::OverlayBitmap overlay;
   overlay.Reset(size);
   return overlay;
+}
+
+// Whether nothing at all is drawn on the overlay.
+inline bool IsBlank(const kestrune::OverlayBitmap& overlay) {
+  const QImage& image = overlay.Image();
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 // A blank overlay of a map's size.

@@ -12,6 +12,8 @@
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
 #include "resources/EmbeddedMaps.h"
+#include "support/ClickControl.h"
+#include "support/WheelAndPinch.h"
 
 namespace kestrune_test {
 
@@ -32,12 +34,18 @@ StandInMapView::StandInMapView(QSize panelSize)
     qWarning("the stand-in view's window was not exposed");
   }
   connect(menu_, &kestrune::MapContextMenu::Opening, this, &MapView::MenuOpening);
+  connect(panel_, &kestrune::MapPanel::PanRequested, this,
+          [this](QPoint mapPixels) { MoveView(origin_ + mapPixels); });
   labels_ = new kestrune::MapLabels(*this);
 }
 
 StandInMapView::~StandInMapView() {
   // The features over the map go while the panel they stand on is whole, as in the program.
   qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+QWidget& StandInMapView::Panel() const {
+  return *panel_;
 }
 
 void StandInMapView::SetLanguage(kestrune::Language language) {
@@ -60,6 +68,20 @@ void StandInMapView::PointAt(QPoint mapPixel) {
 
 void StandInMapView::LeaveWithPointer() {
   emit PointerLeft();
+}
+
+void StandInMapView::RightButtonAt(QPoint panelPoint) {
+  RightButtonOver(*overlay_, overlay_->mapFrom(panel_, panelPoint));
+}
+
+void StandInMapView::TurnWheelAt(QPoint panelPoint, int notches, Qt::KeyboardModifiers modifiers,
+                                 bool toPanel) {
+  QWidget& receiver = toPanel ? static_cast<QWidget&>(*panel_) : *overlay_;
+  TurnWheelOver(receiver, receiver.mapFrom(panel_, panelPoint), notches, modifiers);
+}
+
+void StandInMapView::GestureAt(Qt::NativeGestureType type, QPoint panelPoint, double scale) {
+  GestureOver(*overlay_, type, overlay_->mapFrom(panel_, panelPoint), scale);
 }
 
 void StandInMapView::SetPicked(const std::optional<kestrune::PickedPoint>& picked) {
@@ -101,6 +123,9 @@ void StandInMapView::PutMap(const kestrune::MapFrame& map) {
 void StandInMapView::ShowMap(const kestrune::MapFrame& map) {
   PutMap(map);
   emit MapChanged();
+  overlay_->Journal().Clear();
+  marks_ = kestrune::MapMarks{};
+  emit MarksChanged();
 }
 
 void StandInMapView::PutUnderOverlay(QWidget& layer) const {
@@ -112,9 +137,13 @@ void StandInMapView::PutLabel(QWidget& label, Qt::Corner corner, int insetPx) {
   labels_->Add(label, corner, insetPx);
 }
 
+QPoint StandInMapView::LargestOrigin() const {
+  return {std::max(0, frame_.MapWidth - panel_->width()),
+          std::max(0, frame_.MapHeight - panel_->height())};
+}
+
 void StandInMapView::MoveView(QPoint origin) {
-  const QPoint largest(std::max(0, frame_.MapWidth - panel_->width()),
-                       std::max(0, frame_.MapHeight - panel_->height()));
+  const QPoint largest = LargestOrigin();
   origin_ = QPoint(std::clamp(origin.x(), 0, largest.x()), std::clamp(origin.y(), 0, largest.y()));
   picture_->move(-origin_);
   overlay_->move(-origin_);
@@ -127,6 +156,7 @@ void StandInMapView::CentreOn(QPoint mapPixel) {
 void StandInMapView::ShowMapAt(const kestrune::MapFrame& map, QPoint mapPixel, QPoint panelPoint) {
   shownMap_ = ShownMap{map, mapPixel, panelPoint};
   PutMap(map);
+  overlay_->Journal().DrawAgain(overlay_->Overlay(), frame_);
   MoveView(mapPixel - panelPoint);
   emit MapChanged();
 }

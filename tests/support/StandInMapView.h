@@ -4,8 +4,9 @@
 // panel shows the 1000 x 500 map with the overlay over it, the map's context menu and the keeper
 // of the labels over the map, as the program has them; the pointer, the picked point, the marks,
 // the interface language and the gate are the test's to set, and each tells its change as the
-// main window does. What a feature asks of the window (the view centred, another map shown) is
-// done on the panel and recorded.
+// main window does. What a feature asks of the window (the view centred, another map shown with
+// the overlay's kept drawings drawn again and the marks kept as places) is done on the panel and
+// recorded.
 
 #include <QPoint>
 #include <QSize>
@@ -19,6 +20,7 @@ class QWidget;
 namespace kestrune {
 class MapContextMenu;
 class MapLabels;
+class MapPanel;
 }  // namespace kestrune
 
 namespace kestrune_test {
@@ -34,6 +36,8 @@ class StandInMapView final : public kestrune::MapView {
   kestrune::MapContextMenu& Menu() const { return *menu_; }
   // The map pixel at the panel's top-left corner.
   QPoint ViewOrigin() const { return origin_; }
+  // The largest view origin on the map shown, where the scroll bars end.
+  QPoint LargestOrigin() const;
   // Where a feature last asked to show another map: the map and the pixel at the panel point.
   struct ShownMap {
     kestrune::MapFrame map;
@@ -48,6 +52,16 @@ class StandInMapView final : public kestrune::MapView {
   // The pointer over a map pixel, told as motion over the panel.
   void PointAt(QPoint mapPixel);
   void LeaveWithPointer();
+  // The right button goes down over a panel point, as the window system tells it.
+  void RightButtonAt(QPoint panelPoint);
+  // The wheel turned by notches over a panel point, with the modifiers held, as the window system
+  // delivers it: to the overlay, the control under the pointer, or to the panel, as the overlay
+  // passes on what it does not take. Over the panel it pans the view, 40 map pixels a notch, as
+  // the window's scroll bars do.
+  void TurnWheelAt(QPoint panelPoint, int notches, Qt::KeyboardModifiers modifiers,
+                   bool toPanel = false);
+  // A touchpad's gesture over a panel point, as the window system delivers it to the overlay.
+  void GestureAt(Qt::NativeGestureType type, QPoint panelPoint, double scale = 0.0);
   // A pick at a place, with the coordinates the control column would show; nothing empties it.
   void SetPicked(const std::optional<kestrune::PickedPoint>& picked);
   void SetPoints(const std::optional<kestrune::SelenographicPlace>& pointA,
@@ -58,12 +72,13 @@ class StandInMapView final : public kestrune::MapView {
   // bars pan the view.
   void MoveView(QPoint origin);
   // Another of the three embedded maps, decoded and shown with an empty overlay at the map's
-  // top-left corner, told as the resolution buttons tell it.
+  // top-left corner, told as the resolution buttons tell it: the map changed, and every mark gone
+  // with what was drawn (the picked point's coordinates stay shown).
   void ShowMap(const kestrune::MapFrame& map);
 
   // ---- What features see ----
   const kestrune::MapFrame& Frame() const override { return frame_; }
-  QWidget& Panel() const override { return *panel_; }
+  QWidget& Panel() const override;
   kestrune::PictureControl& MapPicture() const override { return *picture_; }
   kestrune::OverlayControl& Overlay() const override { return *overlay_; }
   void PutUnderOverlay(QWidget& layer) const override;
@@ -86,7 +101,7 @@ class StandInMapView final : public kestrune::MapView {
   void PutMap(const kestrune::MapFrame& map);
 
   std::unique_ptr<QWidget> window_;
-  QWidget* panel_;
+  kestrune::MapPanel* panel_;
   kestrune::PictureControl* picture_;
   kestrune::OverlayControl* overlay_;
   kestrune::MapContextMenu* menu_;

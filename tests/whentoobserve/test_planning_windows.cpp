@@ -5,7 +5,8 @@
 // back, that dialog closed from outside while its file list's menu is open, a write failure's
 // message and message line, the middle of a chosen night and the program's instant left alone
 // without a choice, the computation off the interface thread with the window responding; and the
-// entries in the map's menu.
+// entries in the menu of a stand-in map view. The planning the program wires to its own instant,
+// observer's place and computations is checked in test_feature_wiring.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,17 +46,18 @@
 #include <ctime>
 #include <mutex>
 
-#include "catalog/FeatureLocator.h"
 #include "catalog/FeatureText.h"
 #include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
-#include "resources/EmbeddedFeatureIndex.h"
 #include "support/CloseFromOutside.h"
-#include "support/MapFeaturesFixture.h"
+#include "support/IndexedFeatures.h"
+#include "support/MenuTexts.h"
 #include "support/SettingsFileText.h"
+#include "support/StandInMapView.h"
+#include "support/TableRows.h"
 #include "support/WindowTestMain.h"
 #include "whentoobserve/BackgroundRun.h"
 #include "whentoobserve/FeatureNightsWindow.h"
@@ -72,6 +74,7 @@ using kestrune::ObservingThresholds;
 using kestrune::ObservingWindow;
 
 using namespace kestrune_test;
+using kestrune_test::StandInMapView;
 
 Q_DECLARE_METATYPE(kestrune::Language)
 Q_DECLARE_METATYPE(kestrune::PlannedFeature)
@@ -165,6 +168,43 @@ kestrune::FeatureNightsPlanner StandIn(PlannerCalls& calls, QSemaphore* release 
 
 const kestrune::PlannedFeature kPlato{"Plato", 51.6, -9.4};
 
+// The known plan's two nights moved to the start of whatever period is asked for, each step of
+// the planning finding them again: a plan from the clock's now as from any instant.
+ObservingPlan NightsFromAnyInstant(double, double, const GeodeticPlace&, const ObservingThresholds&,
+                                   std::int64_t from, int days) {
+  std::vector<ObservingWindow> moved = KnownPlan().windows;
+  for (ObservingWindow& window : moved) {
+    window.startUnixSeconds += from - k2027March14At0000;
+    window.endUnixSeconds += from - k2027March14At0000;
+  }
+  return PlanWithin(moved, from, days);
+}
+
+kestrune::MoonMonth NoMonth(const GeodeticPlace&, std::int64_t, int) {
+  return {};
+}
+
+// Planning over a stand-in map view at the program's instant and the observer's place, its
+// entries in the view's menu as the program lists them; the nights planned by `planNights`, else
+// by the stand-in that records its calls, and the Moon's month by `planMonth`.
+struct PlanningOverMap {
+  PlannerCalls calls;
+  StandInMapView view;
+  kestrune::ProgramInstant instant{&view};
+  kestrune::ObserverSettings observer{&view};
+  kestrune::ObserverPlaceChoice placeChoice{observer, &view};
+  kestrune::ObservingPlanning planning;
+
+  explicit PlanningOverMap(kestrune::MoonMonthPlanner planMonth = NoMonth,
+                           kestrune::FeatureNightsPlanner planNights = nullptr)
+      : planning(view, instant, observer, placeChoice,
+                 planNights ? std::move(planNights) : StandIn(calls), std::move(planMonth)) {
+    view.ShowMap(kestrune::kMap4000x2000);
+    view.AddMenuAction(*planning.Actions().featureNights);
+    view.AddMenuAction(*planning.Actions().moonMonth);
+  }
+};
+
 // Opens the window and waits for its plan.
 bool OpenAndWait(FeatureNightsWindow& window, const std::optional<GeodeticPlace>& observer,
                  Language language = Language::English) {
@@ -206,29 +246,6 @@ void TypeInto(QDoubleSpinBox& field, const QString& text) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
     QApplication::sendEvent(&field, &release);
   }
-}
-
-// A click in the middle of a row's first cell.
-void ClickRow(QTableWidget& table, int row) {
-  table.scrollToItem(table.item(row, 0));
-  const QRect cell = table.visualItemRect(table.item(row, 0));
-  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-QStringList RowTexts(const QTableWidget& table, int row) {
-  QStringList texts;
-  for (int column = 0; column < table.columnCount(); ++column) {
-    texts.append(table.item(row, column)->text());
-  }
-  return texts;
-}
-
-QStringList HeaderTexts(const QTableWidget& table) {
-  QStringList texts;
-  for (int column = 0; column < table.columnCount(); ++column) {
-    texts.append(table.horizontalHeaderItem(column)->text());
-  }
-  return texts;
 }
 
 // The content lines of an iCalendar text: CR LF line ends, continuation lines (starting with a
@@ -748,26 +765,20 @@ class PlanningWindowsTest : public QObject {
   // The program's instant follows the clock while a finished window is only activated, though
   // the table taking the focus makes its first row current; a row the user chooses sets it.
   void instantSetOnlyByAChosenRow() {
-    const WindowWithFeatures window;
-    window.features.Observer().SetPlace(kestrune::ObserverPlace(Krakow()));
-    kestrune::ProgramInstant& instant = window.features.Instant();
+    PlanningOverMap over(NoMonth, NightsFromAnyInstant);
+    over.observer.UseForThisRun(Krakow());
+    kestrune::ProgramInstant& instant = over.instant;
     QVERIFY(instant.FollowsClock());
-    const kestrune::IndexedFeature* plato = nullptr;
-    for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
-      plato = feature.iauName == "Plato" ? &feature : plato;
-    }
-    QVERIFY(plato != nullptr);
-    kestrune::ObservingPlanning& planning = window.features.Planning();
-    planning.OpenFeatureNights(*plato);
-    FeatureNightsWindow* nights = planning.NightsWindow();
+    over.planning.OpenFeatureNights(FeatureNamed("Plato"));
+    FeatureNightsWindow* nights = over.planning.NightsWindow();
     QVERIFY(nights != nullptr);
     QSignalSpy finished(&nights->Run(), &kestrune::BackgroundRun::Finished);
-    QVERIFY(finished.count() == 1 || finished.wait(6 * kWaitMs));
+    QVERIFY(finished.count() == 1 || finished.wait(kWaitMs));
     QTableWidget& table = nights->Table();
     QVERIFY(table.rowCount() > 1);
 
     // Activated again, the window gives the focus back to its table.
-    window.form->activateWindow();
+    over.view.Window().activateWindow();
     nights->activateWindow();
     table.setFocus(Qt::ActiveWindowFocusReason);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
@@ -896,64 +907,46 @@ class PlanningWindowsTest : public QObject {
     QCOMPARE(table.item(1, 1)->text(), QString("— brak tego dnia, następny po północy"));
   }
 
-  // The menu over a window's map names the feature under the pointer, else the last one found,
-  // else the picked point, in both languages, and opens the planner for it, from the program's
-  // instant at the observer's place; a night chosen fixes the instant.
+  // The menu over the map names the feature under the pointer, else the last one found, else the
+  // picked point, in both languages, and opens the planner for it, from the program's instant at
+  // the observer's place; a night chosen fixes the instant.
   void menuEntries() {
-    WindowWithFeatures window;
-    PlannerCalls calls;
     std::atomic<std::int64_t> monthFrom = 0;
-    kestrune::ProgramInstant instant;
-    kestrune::ObserverSettings observer;
-    kestrune::ObserverPlaceChoice placeChoice(observer, nullptr);
-    kestrune::ObservingPlanning planning(
-        window->View(), instant, observer, placeChoice, StandIn(calls),
-        [&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
-          monthFrom = from;
-          return kestrune::MoonMonth{};
-        });
-    observer.UseForThisRun(Krakow());
+    PlanningOverMap over([&monthFrom](const GeodeticPlace&, std::int64_t from, int) {
+      monthFrom = from;
+      return kestrune::MoonMonth{};
+    });
+    StandInMapView& view = over.view;
+    kestrune::ProgramInstant& instant = over.instant;
+    kestrune::ObservingPlanning& planning = over.planning;
+    const PlannerCalls& calls = over.calls;
+    over.observer.UseForThisRun(Krakow());
     QVERIFY(instant.Fix(k2027March14At0000));
-    const kestrune::IndexedFeature* plato = nullptr;
-    const kestrune::IndexedFeature* tycho = nullptr;
-    for (const kestrune::IndexedFeature& feature : kestrune::EmbeddedFeatureIndex()) {
-      plato = feature.iauName == "Plato" ? &feature : plato;
-      tycho = feature.iauName == "Tycho" ? &feature : tycho;
-    }
-    QVERIFY(plato != nullptr && tycho != nullptr);
-    const kestrune::MapFrame& map = window->Map();
+    const kestrune::IndexedFeature& plato = FeatureNamed("Plato");
+    const kestrune::IndexedFeature& tycho = FeatureNamed("Tycho");
+    const kestrune::MapFrame& map = view.Frame();
     const auto openMenuAt = [&](QPoint mapPixel) {
-      window->View().CentreOn(mapPixel);
-      PointAtMapPixel(*window, mapPixel);
-      RightButtonOverMap(*window, window->View().PanelPointOf(mapPixel));
+      view.CentreOn(mapPixel);
+      view.PointAt(mapPixel);
+      view.RightButtonAt(view.PanelPointOf(mapPixel));
       QMenu* menu = OpenMenu();
       if (menu != nullptr) {
         menu->close();
       }
       return planning.Actions().featureNights->text();
     };
-    const QPoint platoPixel(map.LongitudeToMapX(plato->longitudeDeg),
-                            map.LatitudeToMapY(plato->latitudeDeg));
-    // A pixel on no feature's disk, looked for on the near side.
-    const kestrune::FeatureLocator locator(kestrune::EmbeddedFeatureIndex());
-    QPoint nothingPixel(-1, -1);
-    for (int x = map.LongitudeToMapX(-60.0); x < map.LongitudeToMapX(60.0) && nothingPixel.x() < 0;
-         x += 3) {
-      for (int y = map.LatitudeToMapY(60.0); y < map.LatitudeToMapY(-60.0); y += 3) {
-        if (locator.FeatureAt(map.MapYToLatitude(y), map.MapXToLongitude(x)) == nullptr) {
-          nothingPixel = QPoint(x, y);
-          break;
-        }
-      }
-    }
+    const QPoint platoPixel(map.LongitudeToMapX(plato.longitudeDeg),
+                            map.LatitudeToMapY(plato.latitudeDeg));
+    const QPoint nothingPixel = PixelOnNoFeature(map);
     QVERIFY(nothingPixel.x() >= 0);
 
     QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe a feature…"));
     QVERIFY(!planning.Actions().featureNights->isEnabled());
-    PickAt(*window, nothingPixel);
-    QCOMPARE(openMenuAt(nothingPixel),
-             "&When to observe " + window->View().Picked().value().coordinates + "…");
-    planning.SetLastFound(*tycho);
+    view.SetPicked(kestrune::PickedPoint{
+        {map.MapYToLatitude(nothingPixel.y()), map.MapXToLongitude(nothingPixel.x())},
+        QStringLiteral("1.234 N 5.678 E")});
+    QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe 1.234 N 5.678 E…"));
+    planning.SetLastFound(tycho);
     QCOMPARE(openMenuAt(nothingPixel), QString("&When to observe Tycho…"));
     QCOMPARE(openMenuAt(platoPixel), QString("&When to observe Platon…"));
     QVERIFY(planning.Actions().featureNights->isEnabled());
@@ -963,15 +956,15 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(planning.NightsWindow() != nullptr);
     QSignalSpy finished(&planning.NightsWindow()->Run(), &kestrune::BackgroundRun::Finished);
     QVERIFY(finished.count() == 1 || finished.wait(kWaitMs));
-    QCOMPARE(calls.latitudeDeg, plato->latitudeDeg);
-    QCOMPARE(calls.longitudeDeg, plato->longitudeDeg);
+    QCOMPARE(calls.latitudeDeg, plato.latitudeDeg);
+    QCOMPARE(calls.longitudeDeg, plato.longitudeDeg);
     QCOMPARE(calls.from, k2027March14At0000);
     QSignalSpy instants(&instant, &kestrune::ProgramInstant::Changed);
     ClickRow(planning.NightsWindow()->Table(), 1);
     QCOMPARE(instants.count(), 1);
     QCOMPARE(instant.UnixSecondsUtc(), k2027March15At2230);
 
-    window->ApplyLanguage(Language::Polish);
+    view.SetLanguage(Language::Polish);
     QCOMPARE(openMenuAt(platoPixel), QString("Kiedy o&bserwować: Platon…"));
     QCOMPARE(planning.Actions().moonMonth->text(), QString("Księżyc w tym mie&siącu…"));
     QVERIFY(planning.NightsWindow()->windowTitle().contains("Kiedy obserwować"));
@@ -982,14 +975,14 @@ class PlanningWindowsTest : public QObject {
     QVERIFY(planning.MonthWindow() != nullptr);
     QVERIFY(planning.MonthWindow()->windowTitle().contains("Księżyc w tym miesiącu"));
     QTRY_COMPARE(monthFrom.load(), k2027March15At2230);
-    observer.UseForThisRun(kestrune::ObserverPlace::EarthCentre());
+    over.observer.UseForThisRun(kestrune::ObserverPlace::EarthCentre());
     QVERIFY(planning.NightsWindow()->PlaceButton().isVisible());
     QVERIFY(planning.MonthWindow()->PlaceButton().isVisible());
     QCOMPARE(planning.NightsWindow()->Table().rowCount(), 0);
     for (kestrune::PlanningWindow* asking : std::initializer_list<kestrune::PlanningWindow*>{
              planning.MonthWindow(), planning.NightsWindow()}) {
       QTest::mouseClick(&asking->PlaceButton(), Qt::LeftButton);
-      kestrune::ObserverPlaceDialog* dialog = placeChoice.Dialog();
+      kestrune::ObserverPlaceDialog* dialog = over.placeChoice.Dialog();
       QVERIFY(dialog != nullptr && dialog->isVisible());
       QCOMPARE(dialog->parentWidget(), asking);
       QCOMPARE(dialog->windowTitle(), QString("Miejsce obserwatora"));
@@ -997,36 +990,6 @@ class PlanningWindowsTest : public QObject {
     }
     planning.NightsWindow()->close();
     planning.MonthWindow()->close();
-  }
-
-  // In the program, a planning window without a place opens the observer's dialog over it; the
-  // place chosen there reaches the planning, which then plans.
-  void placeDialogFromAPlanningWindow() {
-    const WindowWithFeatures window;
-    kestrune::ObservingPlanning& planning = window.features.Planning();
-    QVERIFY(window.features.Observer().Place().IsEarthCentre());
-    planning.Actions().moonMonth->trigger();
-    kestrune::MoonMonthWindow* month = planning.MonthWindow();
-    QVERIFY(month != nullptr && month->PlaceButton().isVisible());
-    QTest::mouseClick(&month->PlaceButton(), Qt::LeftButton);
-    auto* dialog =
-        QApplication::activeModalWidget() != nullptr
-            ? qobject_cast<kestrune::ObserverPlaceDialog*>(QApplication::activeModalWidget())
-            : nullptr;
-    QVERIFY(dialog != nullptr && dialog->isVisible());
-    QVERIFY(dialog->EarthCentre()->isChecked());
-    dialog->EarthCentre()->setChecked(false);
-    dialog->Latitude()->setText(QStringLiteral("50.06"));
-    dialog->Longitude()->setText(QStringLiteral("19.94"));
-    dialog->Height()->setText(QStringLiteral("220"));
-    dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(!dialog->isVisible());
-    const std::optional<kestrune::GeodeticPlace> place =
-        window.features.Observer().Place().Surface();
-    QVERIFY(place && std::abs(place->LatitudeDeg() - 50.06) < 1e-9);
-    QTRY_VERIFY(!month->PlaceButton().isVisible());
-    QTRY_COMPARE(month->Table().rowCount(), 30);
-    month->close();
   }
 };
 
