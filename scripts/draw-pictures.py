@@ -21,8 +21,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..")
-OUT = os.path.join(ROOT, "resources", "pictures")
-SMALL_MAP = os.path.join(ROOT, "resources", "maps", "moon-1000x500.jpg")
+OUT = os.path.join(ROOT, "src", "system", "resources", "pictures")
+SMALL_MAP = os.path.join(ROOT, "src", "system", "resources", "maps", "moon-1000x500.jpg")
 NAME_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 WINDOW_GRAY = (128, 128, 128)

@@ -9,7 +9,8 @@ BUILD = os.path.join(REPOSITORY, "build")
 
 BINARY = os.environ.get("KESTRUNE_BINARY", os.path.join(BUILD, "kestrune"))
 RENDER_LABEL = os.environ.get("KESTRUNE_RENDER_LABEL", os.path.join(BUILD, "tests", "render_label"))
-MAPS = os.environ.get("KESTRUNE_MAPS", os.path.join(REPOSITORY, "resources", "maps"))
+MAPS = os.environ.get("KESTRUNE_MAPS",
+                      os.path.join(REPOSITORY, "src", "system", "resources", "maps"))
 ARTIFACTS = os.environ.get("KESTRUNE_ARTIFACTS", os.path.join(BUILD, "e2e-artifacts"))
 FIRST_FRAME_PROBE = os.path.join(BUILD, "bench", "first_frame_probe")
 BARE_WINDOW = os.path.join(BUILD, "bench", "bare_window")
