@@ -22,6 +22,10 @@ from .pictures import PpmImage
 
 SYSTEM_OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
 CENTRED_PLACEMENT = "<center>yes</center>"
+# Openbox animates iconifying by moving and resizing the frame for a moment after the state has
+# changed: a click placed from the window's geometry in that moment lands elsewhere. The session's
+# window manager does not animate, so that the window stands in its place once its state is told.
+ANIMATED_ICONIFY = "<animateIconify>yes</animateIconify>"
 # Writes each address on a line of its own to the file named in the script.
 URL_RECORDER = """#!/bin/sh
 printf '%s\\n' "$@" >> '{record}'
@@ -89,11 +93,13 @@ class X11Session:
     def _write_window_manager_config(self) -> str:
         with open(SYSTEM_OPENBOX_CONFIG) as system:
             config = system.read()
-        if CENTRED_PLACEMENT not in config:
-            raise RuntimeError(f"{SYSTEM_OPENBOX_CONFIG} does not hold {CENTRED_PLACEMENT}")
+        for setting in (CENTRED_PLACEMENT, ANIMATED_ICONIFY):
+            if setting not in config:
+                raise RuntimeError(f"{SYSTEM_OPENBOX_CONFIG} does not hold {setting}")
         path = os.path.join(self._folder.name, "rc.xml")
         with open(path, "w") as session_config:
-            session_config.write(config.replace(CENTRED_PLACEMENT, "<center>no</center>"))
+            session_config.write(config.replace(CENTRED_PLACEMENT, "<center>no</center>")
+                                 .replace(ANIMATED_ICONIFY, "<animateIconify>no</animateIconify>"))
         return path
 
     def _window_manager_running(self) -> bool:
