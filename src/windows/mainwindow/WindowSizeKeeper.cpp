@@ -62,17 +62,14 @@ void WindowSizeKeeper::LeaveMaximizedAbove(QSize largestOuterSize) {
   // and place, kept from before maximizing, won in some starts. Leaving the state first (which
   // takes the window to that restored place) and then placing the window keeps one order.
   // Under load the window manager has also been seen to apply its restored place after the
-  // program's: the place is asked for again once the window has settled (Settled).
+  // program's: the same client geometry is asked for again once the window has settled
+  // (Settled), so that the window ends where it ends when nothing races.
   const QRect freeArea = window_.screen()->availableGeometry();
   window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
-  placement_ = QRect(freeArea.topLeft(), largestOuterSize.boundedTo(freeArea.size()));
+  window_.move(freeArea.topLeft());
+  SetOuterSize(largestOuterSize.boundedTo(freeArea.size()));
+  placement_ = window_.geometry();
   placings_ = 1;
-  Place(*placement_);
-}
-
-void WindowSizeKeeper::Place(const QRect& outerGeometry) {
-  window_.move(outerGeometry.topLeft());
-  SetOuterSize(outerGeometry.size());
 }
 
 void WindowSizeKeeper::UpdateSizeConstraints(const MapFrame& map) {
@@ -108,8 +105,8 @@ void WindowSizeKeeper::Settled() {
   if (placement_) {
     // The window manager may count the frame's border in or out, and put it off the screen: only
     // a window that stands elsewhere or has another size beyond that is placed again.
-    const QPoint offPlace = window_.pos() - placement_->topLeft();
-    const QSize offSize = OuterSize() - placement_->size();
+    const QPoint offPlace = window_.geometry().topLeft() - placement_->topLeft();
+    const QSize offSize = window_.size() - placement_->size();
     const QSize frame = FrameSize();
     const bool placed =
         std::max(std::abs(offPlace.x()), std::abs(offPlace.y())) <= kPlaceTolerancePx &&
@@ -118,7 +115,7 @@ void WindowSizeKeeper::Settled() {
       placement_.reset();
     } else {
       ++placings_;
-      Place(*placement_);
+      window_.setGeometry(*placement_);
     }
   }
   emit LayoutWanted();

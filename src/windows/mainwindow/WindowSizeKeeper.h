@@ -50,13 +50,12 @@ class WindowSizeKeeper : public QObject {
   // Once the window has been still for a moment: the place asked for on leaving the maximized
   // state again if the window stands elsewhere, then the layout.
   void Settled();
-  void Place(const QRect& outerGeometry);
 
   QWidget& window_;
   FrameExtentsWatch* frameExtentsWatch_;
   QTimer* settle_;  // a moment after the last change of the window's geometry
   QSize largestFrameSeen_{0, 0};
-  // The outer geometry asked for on leaving the maximized state, until the settled window stands
+  // The client geometry asked for on leaving the maximized state, until the settled window stands
   // there or it has been asked for kMostPlacings times.
   std::optional<QRect> placement_;
   int placings_ = 0;
