@@ -86,6 +86,20 @@ void MoonDiskControl::SetMarks(const DiskMarks& marks) {
   update();
 }
 
+void MoonDiskControl::AddOverlay(const DiskOverlay& overlay) {
+  overlays_.push_back(&overlay);
+  update();
+}
+
+void MoonDiskControl::RemoveOverlay(const DiskOverlay& overlay) {
+  std::erase(overlays_, &overlay);
+  update();
+}
+
+DiskPlacement MoonDiskControl::Placement() const {
+  return {&disk_, PixelOf({0.0, 0.0}), radiusPx_};
+}
+
 void MoonDiskControl::SetLanguage(Language language) {
   language_ = language;
   update();
@@ -160,6 +174,12 @@ void MoonDiskControl::paintEvent(QPaintEvent* event) {
     PaintNames(painter);
   }
   PaintMarks(painter);
+  const DiskPlacement placement = Placement();
+  for (const DiskOverlay* overlay : overlays_) {
+    painter.save();
+    overlay->Paint(painter, placement);
+    painter.restore();
+  }
   PaintSky(painter);
 }
 

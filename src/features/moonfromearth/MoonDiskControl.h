@@ -13,6 +13,7 @@
 #include "catalog/Language.h"
 #include "geometry/EyepieceOrientation.h"
 #include "geometry/OrthographicDisk.h"
+#include "moonfromearth/DiskOverlay.h"
 
 namespace kestrune {
 
@@ -92,6 +93,13 @@ class MoonDiskControl : public QWidget {
   void SetLanguage(Language language);
   void SetMarks(const DiskMarks& marks);
   const DiskMarks& Marks() const { return marks_; }
+  // Paints the overlay over the disk, after those added before it, until it is taken away; it
+  // asks for a paint with update() when what it draws changes.
+  void AddOverlay(const DiskOverlay& overlay);
+  void RemoveOverlay(const DiskOverlay& overlay);
+  const std::vector<const DiskOverlay*>& Overlays() const { return overlays_; }
+  // Where the disk stands in the control.
+  DiskPlacement Placement() const;
 
   // The disk as now shown: its projection, the square picture's side and the disk's radius, and
   // the picture's top-left corner in the control.
@@ -141,6 +149,7 @@ class MoonDiskControl : public QWidget {
   OrthographicDisk disk_;
   DiskDrawings drawings_;
   DiskMarks marks_;
+  std::vector<const DiskOverlay*> overlays_;
   Language language_ = Language::English;
   int side_ = 0;
   double radiusPx_ = 0.0;

@@ -86,6 +86,7 @@ void MoonFromEarthView::Open() {
     // The map's memory goes with the window.
     connect(window_, &QObject::destroyed, this, [this] { map_ = QImage(); });
     ShowMarks();
+    emit WindowOpened(*window_);
   }
   window_->show();
   window_->raise();

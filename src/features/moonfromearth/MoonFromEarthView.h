@@ -48,6 +48,9 @@ class MoonFromEarthView : public QObject {
   void InstantChoiceRequested();
   // The window asks when to observe the feature marked last.
   void FeatureNightsWanted(const IndexedFeature& feature);
+  // The window was made and is about to show: features add their entries, lines and overlays to
+  // it here. It is deleted when closed.
+  void WindowOpened(MoonFromEarthWindow& window);
 
  private:
   void ApplyLanguage();

@@ -59,6 +59,7 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
       language_(language),
       view_(ObserveMoon(instant.UnixSecondsUtc(), observer.Place())),
       disk_(new MoonDiskControl(map, this)),
+      menu_(new ContextMenu(*this)),
       readout_(new QLabel(this)),
       caption_(new QLabel(this)) {
   setObjectName(QStringLiteral("MoonFromEarthWindow"));
@@ -84,7 +85,7 @@ MoonFromEarthWindow::MoonFromEarthWindow(const QImage& map, ProgramInstant& inst
   // The window's actions in a menu of its own: Qt's menu of a widget's actions runs an event
   // loop with the menu on its stack, inside which a close from outside would delete this window
   // and that menu.
-  (new ContextMenu(*this))->addActions(actions());
+  menu_->addActions(actions());
   const FromEarthPlace remembered = RememberedFromEarthPlace();
   if (!remembered.normalGeometry || !PutAt(*this, *remembered.normalGeometry)) {
     resize(kFirstSizePx);
@@ -159,6 +160,20 @@ void MoonFromEarthWindow::CreateActions() {
   actions_.featureNights->setEnabled(false);
   connect(actions_.featureNights, &QAction::triggered, this,
           &MoonFromEarthWindow::FeatureNightsRequested);
+}
+
+void MoonFromEarthWindow::AddEntries(std::span<QAction* const> entries) {
+  menu_->addSeparator();
+  for (QAction* entry : entries) {
+    addAction(entry);
+    menu_->addAction(entry);
+  }
+}
+
+void MoonFromEarthWindow::AddLineUnderDisk(QWidget& line) {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  line.setParent(this);
+  layout->insertWidget(layout->indexOf(readout_), &line);
 }
 
 void MoonFromEarthWindow::SetLanguage(Language language) {

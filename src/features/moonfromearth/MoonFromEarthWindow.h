@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <span>
 
 #include "astronomy/MoonFromEarth.h"
 #include "catalog/Language.h"
@@ -14,6 +15,7 @@ class QLabel;
 
 namespace kestrune {
 
+class ContextMenu;
 class ObserverPlaceChoice;
 class ObserverSettings;
 class ProgramInstant;
@@ -61,6 +63,11 @@ class MoonFromEarthWindow : public QWidget {
   QLabel& Caption() const { return *caption_; }
   QLabel& Readout() const { return *readout_; }
   const FromEarthActions& Actions() const { return actions_; }
+  // A feature's entries at the end of the window's menu, after a separator, their keys working
+  // over the window; the actions stay the feature's.
+  void AddEntries(std::span<QAction* const> entries);
+  // A feature's line under the disk, above the pointer's place; the window takes the widget.
+  void AddLineUnderDisk(QWidget& line);
 
  signals:
   void PlaceClicked(const SelenographicPlace& place);
@@ -86,6 +93,7 @@ class MoonFromEarthWindow : public QWidget {
   Language language_;
   MoonView view_;
   MoonDiskControl* disk_;
+  ContextMenu* menu_;
   QLabel* readout_;
   QLabel* caption_;
   FromEarthActions actions_{};
