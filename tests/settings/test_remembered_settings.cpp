@@ -14,6 +14,8 @@
 #include <QTest>
 #include <vector>
 
+#include "instruments/InstrumentSetText.h"
+#include "instruments/Instruments.h"
 #include "moonfromearth/FromEarthSettings.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
@@ -36,7 +38,8 @@ QString ChoiceText(bool choice) {
 }
 
 // What the program reads for every key, each value as text: the observer's place as the settings
-// write it, a size and place as LEFT,TOP WIDTHxHEIGHT or "none", a number to 6 digits.
+// write it, a size and place as LEFT,TOP WIDTHxHEIGHT or "none", a number to 6 digits, the
+// instruments as the settings write them.
 Reading WhatTheProgramReads() {
   const kestrune::FromEarthChoices choices = kestrune::RememberedFromEarthChoices();
   const kestrune::FromEarthPlace place = kestrune::RememberedFromEarthPlace();
@@ -61,12 +64,17 @@ Reading WhatTheProgramReads() {
       {key::kLowestMoonAltitudeDeg.name, QString::number(thresholds.lowestMoonAltitudeDeg)},
       {key::kLeastSunDepressionDeg.name, QString::number(thresholds.leastSunDepressionDeg)},
       {key::kCalendarFolder.name, kestrune::RememberedCalendarFolder()},
+      {key::kInstruments.name, kestrune::InstrumentSetText(kestrune::Instruments().Set())},
   };
+}
+
+QString DefaultInstruments() {
+  return kestrune::InstrumentSetText(kestrune::DefaultInstrumentSet());
 }
 
 // What the program reads for every key, given in the order of kEverySettingsKey: the place, the
 // Moon from Earth window's size and place, maximized, zenith up, turned, mirrored, grid and names,
-// the four thresholds, the calendar folder.
+// the four thresholds, the calendar folder, the instruments.
 Reading InKeyOrder(const QStringList& values) {
   Reading reading;
   for (std::size_t i = 0; i < kestrune::kEverySettingsKey.size(); ++i) {
@@ -78,7 +86,7 @@ Reading InKeyOrder(const QStringList& values) {
 // The defaults, as a run without settings starts.
 Reading Defaults() {
   return InKeyOrder({"centre", "none", "false", "false", "false", "false", "false", "false", "2",
-                     "20", "15", "6", QDir::homePath()});
+                     "20", "15", "6", QDir::homePath(), DefaultInstruments()});
 }
 
 // A settings file whose lines give the keys these values, as a hand or another program wrote it.
@@ -136,6 +144,13 @@ std::vector<DamagedRow> DamagedRows() {
       {"the calendar folder, empty", {{key::kCalendarFolder.name, ""}}},
       {"the calendar folder, a list", {{key::kCalendarFolder.name, "/home/ewa/a,b"}}},
       {"the calendar folder, bytes", {{key::kCalendarFolder.name, "@ByteArray(/home/ewa)"}}},
+      {"the instruments, words", {{key::kInstruments.name, "a Newtonian"}}},
+      {"the instruments, cut short", {{key::kInstruments.name, "\"{\\\"telescopes\\\":[\""}}},
+      {"the instruments, a telescope's focal length out of range",
+       {{key::kInstruments.name,
+         "\"{\\\"telescopes\\\":[{\\\"name\\\":\\\"T\\\",\\\"focalLengthMm\\\":50,"
+         "\\\"apertureMm\\\":60}]}\""}}},
+      {"the instruments, a rectangle", {{key::kInstruments.name, "@Rect(1 2 3 4)"}}},
   };
   for (const kestrune::ChoiceKey choice :
        {key::kFromEarthMaximized, key::kFromEarthZenithUp, key::kFromEarthTurned,
@@ -216,10 +231,20 @@ class RememberedSettingsTest : public QObject {
     kestrune::RememberFromEarthPlace({QRect(-1900, 30, 500, 420), true});
     kestrune::RememberThresholds({-1.5, 35.5, 0.0, 18.0});
     kestrune::RememberCalendarFolder(QString::fromUtf8("/home/ewa/Księżyc, plany"));
+    kestrune::InstrumentSet instruments = kestrune::DefaultInstrumentSet();
+    instruments.telescopes.resize(3);
+    instruments.telescopes[2].name = "Maksutov \"Ewa\" 127/1500, żółty";
+    instruments.telescopes[2].focalLengthMm = 1500.0;
+    instruments.telescopes[2].apertureMm = 127.0;
+    instruments.telescopeInUse = 2;
+    instruments.receiver = kestrune::Receiver::kCamera;
+    instruments.cameraAngleDeg = 12.5;
+    QVERIFY(!kestrune::Instruments().Replace(instruments));
     QVERIFY(StartSettingsAgain());
     const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true",
                                          "true", "false", "true", "true", "false", "-1.5", "35.5",
-                                         "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany")});
+                                         "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany"),
+                                         kestrune::InstrumentSetText(instruments)});
     QCOMPARE(WhatTheProgramReads(), expected);
     // Text only: no value in the toolkit's own forms (@Rect, @Variant...).
     QVERIFY2(!SettingsFileText().contains('@'), SettingsFileText().constData());
@@ -247,9 +272,9 @@ class RememberedSettingsTest : public QObject {
                           "leastSunDepressionDeg=12\n"
                           "lowestMoonAltitudeDeg=10\n"
                           "lowestSunOverFeatureDeg=-1.5\n"));
-    const Reading expected =
-        InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true",
-                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b"});
+    const Reading expected = InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true",
+                                         "false", "true", "true", "false", "-1.5", "25.5", "10",
+                                         "12", "/home/ewa/a,b", DefaultInstruments()});
     QCOMPARE(WhatTheProgramReads(), expected);
   }
 

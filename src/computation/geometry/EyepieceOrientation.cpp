@@ -11,20 +11,19 @@ namespace {
 constexpr double kHalfCircleDeg = 180.0;
 constexpr double kQuarterCircleDeg = 90.0;
 
-// Counter-clockwise from up on the drawing, degrees, of a position angle in the sky.
-double DrawingAngleDeg(const EyepieceOrientation& orientation, const SkyAngles& angles,
-                       double positionAngleDeg) {
-  const double upDeg = orientation.up == DrawingUp::kZenith ? angles.parallacticAngleDeg : 0.0;
-  const double side = orientation.mirrored ? -1.0 : 1.0;
-  return side * (positionAngleDeg - upDeg) + (orientation.turnedHalfCircle ? kHalfCircleDeg : 0.0);
-}
-
 DiskPoint EdgePoint(double drawingAngleDeg) {
   const double angleRad = drawingAngleDeg * kRadPerDeg;
   return {-std::sin(angleRad), -std::cos(angleRad)};
 }
 
 }  // namespace
+
+double DrawingAngleDeg(const EyepieceOrientation& orientation, const SkyAngles& angles,
+                       double positionAngleDeg) {
+  const double upDeg = orientation.up == DrawingUp::kZenith ? angles.parallacticAngleDeg : 0.0;
+  const double side = orientation.mirrored ? -1.0 : 1.0;
+  return side * (positionAngleDeg - upDeg) + (orientation.turnedHalfCircle ? kHalfCircleDeg : 0.0);
+}
 
 DiskTurn TurnOnDrawing(const EyepieceOrientation& orientation, const SkyAngles& angles) {
   return {DrawingAngleDeg(orientation, angles, angles.axisAngleDeg), orientation.mirrored};

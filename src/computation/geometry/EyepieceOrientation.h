@@ -45,6 +45,9 @@ struct SkyDirections {
 // with u = q when the zenith is up (else 0), h = 1 when turned (else 0) and s = -1 when mirrored
 // (else +1). The Moon's north pole stands at A(P). Exact up to the rounding of a sine and a
 // cosine; a few nanoseconds.
+// A, counter-clockwise from up on the drawing, degrees, of a position angle a in the sky.
+double DrawingAngleDeg(const EyepieceOrientation& orientation, const SkyAngles& angles,
+                       double positionAngleDeg);
 DiskTurn TurnOnDrawing(const EyepieceOrientation& orientation, const SkyAngles& angles);
 SkyDirections SkyDirectionsOnDrawing(const EyepieceOrientation& orientation,
                                      const SkyAngles& angles);

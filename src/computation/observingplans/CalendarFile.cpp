@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 
 namespace kestrune {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <optional>
 
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 
 namespace kestrune {
 

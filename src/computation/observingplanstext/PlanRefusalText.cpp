@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 
 namespace kestrune {
 

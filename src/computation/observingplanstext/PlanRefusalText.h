@@ -8,7 +8,7 @@
 namespace kestrune {
 
 // The planner's refusals (observingplans/PlanRefusal.h) in words, for the planning windows and the
-// terminal: UTF-8, numbers written as the planner writes them (observingplans/DecimalText.h: "61",
+// terminal: UTF-8, numbers written as the planner writes them (geometry/DecimalText.h: "61",
 // "-0.5", "nan"), each a clause without its full stop that opens in lower case, for a heading
 // ("No plan: ", "--when: ") to lead or AtSentenceStart to make a sentence of.
 

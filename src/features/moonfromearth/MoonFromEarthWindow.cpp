@@ -211,11 +211,13 @@ EyepieceOrientation MoonFromEarthWindow::Orientation() const {
           actions_.turned->isChecked(), actions_.mirrored->isChecked()};
 }
 
+SkyAngles MoonFromEarthWindow::Angles() const {
+  return {view_.axisPositionAngleDeg, view_.local ? view_.local->parallacticAngleDeg : 0.0};
+}
+
 void MoonFromEarthWindow::Refresh() {
   view_ = ObserveMoon(instant_.UnixSecondsUtc(), observer_.Place());
-  // From the Earth's centre there is no zenith: up stays the celestial north.
-  const SkyAngles angles{view_.axisPositionAngleDeg,
-                         view_.local ? view_.local->parallacticAngleDeg : 0.0};
+  const SkyAngles angles = Angles();
   const EyepieceOrientation orientation = Orientation();
   DiskScene scene;
   scene.view = {{view_.libration.latitudeDeg, view_.libration.longitudeDeg},
@@ -226,6 +228,7 @@ void MoonFromEarthWindow::Refresh() {
   const QString text = FromEarthCaption(instant_.UnixSecondsUtc(), view_, language_);
   caption_->setText(text);
   caption_->setAccessibleName(text);
+  emit ViewChanged();
 }
 
 void MoonFromEarthWindow::ShowPointerPlace(const std::optional<SelenographicPlace>& place) {

@@ -57,7 +57,12 @@ class MoonFromEarthWindow : public QWidget {
 
   void SetLanguage(Language language);
 
+  Language InterfaceLanguage() const { return language_; }
   EyepieceOrientation Orientation() const;
+  // The position angles of the Moon's axis and of the zenith at the view's instant and place (from
+  // the Earth's centre there is no zenith: its angle is taken as 0, up staying the celestial
+  // north).
+  SkyAngles Angles() const;
   const MoonView& View() const { return view_; }
   MoonDiskControl& Disk() const { return *disk_; }
   QLabel& Caption() const { return *caption_; }
@@ -75,6 +80,8 @@ class MoonFromEarthWindow : public QWidget {
   void InstantChoiceRequested();
   // The user asked when to observe the feature marked last.
   void FeatureNightsRequested();
+  // The disk shows another view: the instant, the place, the orientation or the language changed.
+  void ViewChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

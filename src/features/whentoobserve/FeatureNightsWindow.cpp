@@ -19,7 +19,7 @@
 #include "controls/Captions.h"
 #include "geometry/AngleText.h"
 #include "observingplans/CalendarFile.h"
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 #include "observingplans/FileReplacement.h"
 #include "observingplanstext/PlanRefusalText.h"
 #include "whentoobserve/BackgroundRun.h"

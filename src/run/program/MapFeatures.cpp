@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "clipboard/CoordinatesCopy.h"
+#include "fieldofview/FieldOfViewDisplay.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
+#include "instrumentchoice/InstrumentEntries.h"
+#include "instruments/Instruments.h"
 #include "mapview/MapView.h"
 #include "moonfromearth/MoonFromEarthView.h"
 #include "observer/ObserverPlaceChoice.h"
@@ -34,7 +37,10 @@ MapFeatures::MapFeatures(MapView& view)
       fromEarth_(new MoonFromEarthView(view, *instant_, *observer_, *placeChoice_)),
       planning_(new ObservingPlanning(view, *instant_, *observer_, *placeChoice_, PlanFeatureNights,
                                       MoonMonthAt)),
-      placeLight_(new PlaceLight(view, *instant_)) {
+      placeLight_(new PlaceLight(view, *instant_)),
+      instruments_(new Instruments(&view)),
+      instrumentEntries_(new InstrumentEntries(view, *instruments_)),
+      fieldOfView_(new FieldOfViewDisplay(view, *instruments_)) {
   ListMenu(view);
   Connect();
 }
@@ -46,7 +52,7 @@ void MapFeatures::ListMenu(MapView& view) const {
       {sunlight.terminator->menuAction()},
       {finding_->Actions().find, &copying_->Action()},
       {zoom_->Actions().zoomIn, zoom_->Actions().zoomOut},
-      {&fromEarth_->Entry()},
+      {&fromEarth_->Entry(), &instrumentEntries_->Dialog()},
       {planning_->Actions().featureNights, planning_->Actions().moonMonth},
   };
   bool first = true;
@@ -70,6 +76,12 @@ void MapFeatures::Connect() const {
                    &ObservingPlanning::SetLastFound);
   QObject::connect(fromEarth_, &MoonFromEarthView::FeatureNightsWanted, planning_,
                    &ObservingPlanning::OpenFeatureNights);
+  QObject::connect(finding_, &FeatureFinding::FeatureMarked, fieldOfView_,
+                   &FieldOfViewDisplay::CentreOn);
+  QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, instrumentEntries_,
+                   &InstrumentEntries::AddTo);
+  QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, fieldOfView_,
+                   &FieldOfViewDisplay::ShowIn);
   QObject::connect(fromEarth_, &MoonFromEarthView::InstantChoiceRequested,
                    sunlight_->Actions().atInstant, &QAction::trigger);
 }

@@ -4,6 +4,9 @@ namespace kestrune {
 
 class CoordinatesCopy;
 class FeatureFinding;
+class FieldOfViewDisplay;
+class InstrumentEntries;
+class Instruments;
 class MapZoom;
 class MapView;
 class MoonFromEarthView;
@@ -15,12 +18,14 @@ class ProgramInstant;
 class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view and the shared state it
-// needs: the program's one instant, the observer's place and the one dialog that asks for it. Made
+// needs: the program's one instant, the observer's place and the one dialog that asks for it, the
+// observer's instruments. Made
 // and connected here and nowhere else, in one-line connects: choosing a feature on the terminator,
 // or clicking one on the Moon from Earth, centres and marks it as the search does; the feature
 // marked last is the one the Moon from Earth shows and planning plans for; the Moon from Earth's
-// "Date and time…" is the sunlight's dialog. The map's menu lists their entries in the order of
-// one list here. They live as long as the view.
+// "Date and time…" is the sunlight's dialog; the field of the instrument in use stands on the
+// feature marked last and shows in the Moon from Earth, whose menu lists the instruments' entries.
+// The map's menu lists their entries in the order of one list here. They live as long as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -35,6 +40,9 @@ class MapFeatures {
   MoonFromEarthView& FromEarth() const { return *fromEarth_; }
   ObservingPlanning& Planning() const { return *planning_; }
   PlaceLight& LightAtPlace() const { return *placeLight_; }
+  Instruments& InstrumentsInUse() const { return *instruments_; }
+  InstrumentEntries& InstrumentChoice() const { return *instrumentEntries_; }
+  FieldOfViewDisplay& FieldOfView() const { return *fieldOfView_; }
 
  private:
   void ListMenu(MapView& view) const;
@@ -50,6 +58,9 @@ class MapFeatures {
   MoonFromEarthView* fromEarth_;
   ObservingPlanning* planning_;
   PlaceLight* placeLight_;
+  Instruments* instruments_;
+  InstrumentEntries* instrumentEntries_;
+  FieldOfViewDisplay* fieldOfView_;
 };
 
 }  // namespace kestrune

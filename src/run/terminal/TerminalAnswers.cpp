@@ -1,7 +1,7 @@
 #include "terminal/TerminalAnswers.h"
 
 #include "astronomy/SeenFromEarth.h"
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 #include "observingplans/FeatureNights.h"
 #include "observingplans/MoonMonth.h"
 #include "observingplanstext/PlanRefusalText.h"

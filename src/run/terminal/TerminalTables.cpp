@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 #include "observingplans/WindowTable.h"
 
 namespace kestrune {

@@ -36,6 +36,9 @@ inline constexpr ChoiceKey kFromEarthMirrored{"fromEarth/mirrored"};
 inline constexpr ChoiceKey kFromEarthGrid{"fromEarth/grid"};
 inline constexpr ChoiceKey kFromEarthNames{"fromEarth/names"};
 
+// The observer's instruments and what of them is in use (instruments/InstrumentSetText.h).
+inline constexpr TextKey kInstruments{"instruments/set"};
+
 // "When to observe": the four thresholds in degrees, and the folder of the last calendar saved.
 inline constexpr NumberKey kLowestSunOverFeatureDeg{"planning/lowestSunOverFeatureDeg"};
 inline constexpr NumberKey kHighestSunOverFeatureDeg{"planning/highestSunOverFeatureDeg"};
@@ -53,7 +56,7 @@ inline constexpr std::array kEverySettingsKey = {
     settings_key::kFromEarthGrid.name,           settings_key::kFromEarthNames.name,
     settings_key::kLowestSunOverFeatureDeg.name, settings_key::kHighestSunOverFeatureDeg.name,
     settings_key::kLowestMoonAltitudeDeg.name,   settings_key::kLeastSunDepressionDeg.name,
-    settings_key::kCalendarFolder.name,
+    settings_key::kCalendarFolder.name,          settings_key::kInstruments.name,
 };
 
 }  // namespace kestrune

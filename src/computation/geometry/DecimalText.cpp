@@ -1,4 +1,4 @@
-#include "observingplans/DecimalText.h"
+#include "geometry/DecimalText.h"
 
 #include <charconv>
 

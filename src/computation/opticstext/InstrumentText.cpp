@@ -1,0 +1,195 @@
+#include "opticstext/InstrumentText.h"
+
+#include <cmath>
+
+#include "geometry/DecimalText.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double kArcminPerDeg = 60.0;
+// U+00A0 NO-BREAK SPACE between groups of thousands.
+constexpr const char* kThousandsSeparator = "\u00a0";
+
+const char* Pick(Language language, const char* english, const char* polish) {
+  return language == Language::Polish ? polish : english;
+}
+
+// Digits with a no-break space between groups of three: "20 000", "1 200", "350".
+std::string Grouped(std::string digits) {
+  const std::size_t start = digits.starts_with('-') ? 1 : 0;
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  for (std::size_t at = point; at > start + 3; at -= 3) {
+    digits.insert(at - 3, kThousandsSeparator);
+  }
+  return digits;
+}
+
+std::string Number(double value, int decimals) {
+  return Grouped(FixedDecimals(value, decimals));
+}
+
+// Two significant digits: 2 873 → "2 900", 347 → "350", 42.4 → "42", 3.14 → "3.1".
+std::string TwoDigits(double value) {
+  if (!(value > 0.0)) {
+    return FixedDecimals(value, 0);
+  }
+  const int magnitude = static_cast<int>(std::floor(std::log10(value)));
+  if (magnitude < 1) {
+    return FixedDecimals(value, 1 - magnitude);
+  }
+  const double step = std::pow(10.0, magnitude - 1);
+  return Number(std::round(value / step) * step, 0);
+}
+
+struct FieldWords {
+  const char* english;
+  const char* polish;
+  const char* unit;
+};
+
+FieldWords WordsOf(InstrumentField field) {
+  switch (field) {
+    case InstrumentField::kTelescopeFocalLength:
+      return {"the telescope's focal length", "ogniskowa teleskopu", " mm"};
+    case InstrumentField::kAperture:
+      return {"the aperture", "apertura", " mm"};
+    case InstrumentField::kEyepieceFocalLength:
+      return {"the eyepiece's focal length", "ogniskowa okularu", " mm"};
+    case InstrumentField::kApparentField:
+      return {"the apparent field", "pole pozorne", "°"};
+    case InstrumentField::kFactor:
+      return {"the Barlow's or reducer's factor", "krotność soczewki Barlowa lub reduktora", ""};
+    case InstrumentField::kSensorWidth:
+      return {"the sensor's width", "szerokość matrycy", " mm"};
+    case InstrumentField::kSensorHeight:
+      return {"the sensor's height", "wysokość matrycy", " mm"};
+    case InstrumentField::kCameraAngle:
+      break;
+  }
+  return {"the camera's angle", "kąt kamery", "°"};
+}
+
+std::string RowName(InstrumentList list, Language language) {
+  switch (list) {
+    case InstrumentList::kTelescopes:
+      return Pick(language, "Telescope", "Teleskop");
+    case InstrumentList::kEyepieces:
+      return Pick(language, "Eyepiece", "Okular");
+    case InstrumentList::kCameras:
+      return Pick(language, "Camera", "Kamera");
+    case InstrumentList::kSettings:
+      break;
+  }
+  return {};
+}
+
+std::string AtSentenceStart(std::string clause) {
+  if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z') {
+    clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
+  }
+  return clause;
+}
+
+std::string Arcminutes(double degrees) {
+  return Number(degrees * kArcminPerDeg, 1) + "′";
+}
+
+}  // namespace
+
+std::string InstrumentFieldName(InstrumentField field, Language language) {
+  const FieldWords words = WordsOf(field);
+  return Pick(language, words.english, words.polish);
+}
+
+std::string InstrumentFieldErrorText(const InstrumentFieldError& error, Language language) {
+  const FieldWords words = WordsOf(error.field);
+  const std::string value = std::isnan(error.value)
+                                ? std::string(Pick(language, "not a number", "nie liczba"))
+                                : ShortestDecimal(error.value) + words.unit;
+  return InstrumentFieldName(error.field, language) + ", " + value + ", " +
+         Pick(language, "is outside ", "jest poza zakresem od ") +
+         Number(error.range.minimum, error.range.minimum < 1.0 ? 1 : 0) +
+         Pick(language, " to ", " do ") + Number(error.range.maximum, 0) + words.unit;
+}
+
+std::string InstrumentRowName(InstrumentList list, int row, Language language) {
+  return RowName(list, language) + " " + std::to_string(row + 1);
+}
+
+std::string InstrumentSetErrorText(const InstrumentSetError& error, Language language) {
+  const std::string row = InstrumentRowName(error.list, error.row, language);
+  using Problem = InstrumentSetError::Problem;
+  switch (error.problem) {
+    case Problem::kFieldOutOfRange: {
+      const std::string clause = InstrumentFieldErrorText(*error.field, language);
+      return (error.list == InstrumentList::kSettings ? AtSentenceStart(clause)
+                                                      : row + ": " + clause) +
+             ".";
+    }
+    case Problem::kNoName:
+      return row + Pick(language, " has no name.", " nie ma nazwy.");
+    case Problem::kNoTelescope:
+      return Pick(language, "There is no telescope: add one.", "Brak teleskopu: dodaj jakiś.");
+    case Problem::kNothingInUse:
+      break;
+  }
+  switch (error.list) {
+    case InstrumentList::kTelescopes:
+      return Pick(language, "No telescope is in use: choose one.",
+                  "Żaden teleskop nie jest w użyciu: wybierz jeden.");
+    case InstrumentList::kEyepieces:
+      return Pick(language, "No eyepiece is in use: add or choose one.",
+                  "Żaden okular nie jest w użyciu: dodaj lub wybierz jeden.");
+    default:
+      return Pick(language, "No camera is in use: add or choose one.",
+                  "Żadna kamera nie jest w użyciu: dodaj lub wybierz jedną.");
+  }
+}
+
+std::string InstrumentDescription(const InstrumentInUse& instrument, Language language) {
+  const Telescope& telescope = instrument.telescope;
+  std::string text = telescope.name + " (" + Number(telescope.focalLengthMm, 0) + " mm, ⌀ " +
+                     Number(telescope.apertureMm, 0) + " mm)";
+  if (instrument.factor != 1.0) {
+    text += Pick(language, " with a factor of ", " z krotnością ") +
+            ShortestDecimal(instrument.factor) + "×";
+  }
+  if (const auto* eyepiece = std::get_if<Eyepiece>(&instrument.receiver)) {
+    const EyepieceView view = EyepieceViewOf(telescope, *eyepiece, instrument.factor);
+    return text + Pick(language, " and ", " i ") + eyepiece->name + ": ×" +
+           Number(view.magnification, 0) + Pick(language, ", field ", ", pole ") +
+           Arcminutes(view.trueFieldDeg) + Pick(language, ", exit pupil ", ", źrenica wyjściowa ") +
+           Number(view.exitPupilMm, 1) + " mm";
+  }
+  const Camera& camera = std::get<Camera>(instrument.receiver);
+  const CameraView view = CameraViewOf(telescope, camera, instrument.factor);
+  return text + Pick(language, " and ", " i ") + camera.name + " (" +
+         Number(camera.sensorWidthMm, 1) + " × " + Number(camera.sensorHeightMm, 1) + " mm)" +
+         Pick(language, ": field ", ": pole ") + Arcminutes(view.widthDeg) + " × " +
+         Arcminutes(view.heightDeg) + Pick(language, ", turned ", ", obrót ") +
+         Number(instrument.cameraAngleDeg, 0) + "°";
+}
+
+std::string FieldLine(const InstrumentInUse& instrument, double placeDistanceKm,
+                      const std::string& placeName, Language language) {
+  const SkyField field = SkyFieldOf(instrument);
+  const std::string at = Pick(language, " at ", " przy ") + placeName;
+  if (const auto* eyepiece = std::get_if<Eyepiece>(&instrument.receiver)) {
+    const EyepieceView view = EyepieceViewOf(instrument.telescope, *eyepiece, instrument.factor);
+    return "×" + Number(view.magnification, 0) + Pick(language, " · field ", " · pole ") +
+           Arcminutes(view.trueFieldDeg) +
+           Pick(language, " · exit pupil ", " · źrenica wyjściowa ") + Number(view.exitPupilMm, 1) +
+           " mm · " + TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) +
+           Pick(language, " km across", " km w poprzek") + at;
+  }
+  const CameraView view =
+      CameraViewOf(instrument.telescope, std::get<Camera>(instrument.receiver), instrument.factor);
+  return Pick(language, "field ", "pole ") + Arcminutes(view.widthDeg) + " × " +
+         Arcminutes(view.heightDeg) + " · " +
+         TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) + " × " +
+         TwoDigits(SpanKm(field.halfHeightTan, placeDistanceKm)) + " km" + at;
+}
+
+}  // namespace kestrune

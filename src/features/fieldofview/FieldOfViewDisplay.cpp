@@ -1,0 +1,116 @@
+#include "fieldofview/FieldOfViewDisplay.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "catalog/FeatureText.h"
+#include "controls/Captions.h"
+#include "fieldofview/FieldOutlineLayer.h"
+#include "geometry/AngleText.h"
+#include "instruments/Instruments.h"
+#include "mapview/MapView.h"
+#include "moonfromearth/MoonFromEarthWindow.h"
+#include "opticstext/InstrumentText.h"
+
+namespace kestrune {
+
+namespace {
+
+// Points round the field's outline on the map: a degree apart on a circle.
+constexpr int kOutlineSamples = 360;
+
+}  // namespace
+
+FieldOfViewDisplay::FieldOfViewDisplay(MapView& view, Instruments& instruments)
+    : QObject(&view),
+      view_(view),
+      instruments_(instruments),
+      outline_(new FieldOutlineLayer(&view.Panel(), view.MapPicture())) {
+  view.PutUnderOverlay(*outline_);
+  connect(&instruments_, &Instruments::Changed, this, &FieldOfViewDisplay::Update);
+  connect(&view, &MapView::MapChanged, this, &FieldOfViewDisplay::Update);
+  connect(&view, &MapView::LanguageChanged, this, &FieldOfViewDisplay::Update);
+  connect(&view, &MapView::MarksChanged, this, &FieldOfViewDisplay::ForgetClearedMark);
+}
+
+FieldOfViewDisplay::~FieldOfViewDisplay() {
+  if (window_ != nullptr) {
+    window_->Disk().RemoveOverlay(overlay_);
+  }
+}
+
+void FieldOfViewDisplay::ShowIn(MoonFromEarthWindow& window) {
+  window_ = &window;
+  line_ = new QLabel(&window);
+  line_->setObjectName(QStringLiteral("FieldLine"));
+  line_->setContentsMargins(6, 2, 6, 2);
+  window.AddLineUnderDisk(*line_);
+  window.Disk().AddOverlay(overlay_);
+  connect(&window, &MoonFromEarthWindow::ViewChanged, this, &FieldOfViewDisplay::Update);
+  connect(&window.Disk(), &MoonDiskControl::PointerPlaceChanged, this,
+          &FieldOfViewDisplay::FollowPointer);
+  connect(&window, &QObject::destroyed, this, &FieldOfViewDisplay::Update);
+  Update();
+}
+
+void FieldOfViewDisplay::CentreOn(const IndexedFeature& feature) {
+  centre_ = Centre{{feature.latitudeDeg, feature.longitudeDeg},
+                   QString::fromStdString(FeatureDisplayName(feature, view_.InterfaceLanguage()))};
+  Update();
+}
+
+void FieldOfViewDisplay::FollowPointer(const std::optional<SelenographicPlace>& place) {
+  if (!place || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    return;
+  }
+  const IndexedFeature* feature = SmallestFeatureAt(*place);
+  centre_ = Centre{*place, feature == nullptr ? QString()
+                                              : QString::fromStdString(FeatureDisplayName(
+                                                    *feature, view_.InterfaceLanguage()))};
+  Update();
+}
+
+void FieldOfViewDisplay::ForgetClearedMark() {
+  if (centre_ && view_.Marks().found.empty() && !centre_->name.isEmpty()) {
+    centre_.reset();
+    Update();
+  }
+}
+
+QString FieldOfViewDisplay::NameOf(const std::optional<Centre>& centre,
+                                   const SelenographicPlace& place) const {
+  if (!centre) {
+    return Caption(view_.InterfaceLanguage(), "the disk's centre", "środku tarczy");
+  }
+  if (!centre->name.isEmpty()) {
+    return centre->name;
+  }
+  return QString::fromStdString(FormatDecimalAngle(place.latitudeDeg, AngleKind::Latitude) + " " +
+                                FormatDecimalAngle(place.longitudeDeg, AngleKind::Longitude));
+}
+
+void FieldOfViewDisplay::Update() {
+  if (window_ == nullptr) {
+    overlay_.Show(std::nullopt);
+    outline_->Show({}, view_.Frame());
+    return;
+  }
+  const MoonView& moon = window_->View();
+  const OrthographicDisk& disk = window_->Disk().Disk();
+  // A centre on the far side is not in view: the field stands at the disk's centre.
+  const bool centreInView = centre_ && disk.ToDisk(centre_->place);
+  const std::optional<Centre> centre = centreInView ? centre_ : std::nullopt;
+  const SelenographicPlace place = centre ? centre->place : disk.View().subObserver;
+  const InstrumentInUse instrument = instruments_.InUse();
+  const FieldOnDisk field = FieldOnDrawing(SkyFieldOf(instrument), *disk.ToDisk(place),
+                                           MoonSemidiameterDeg(moon.moon.distanceKm),
+                                           window_->Orientation(), window_->Angles());
+  overlay_.Show(field);
+  window_->Disk().update();
+  line_->setText(QString::fromStdString(
+      FieldLine(instrument, DistanceToPlaceKm(moon.moon.distanceKm, disk, place),
+                NameOf(centre, place).toStdString(), view_.InterfaceLanguage())));
+  outline_->Show(OutlineOnMoon(field, disk, kOutlineSamples), view_.Frame());
+}
+
+}  // namespace kestrune
