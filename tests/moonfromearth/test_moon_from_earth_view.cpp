@@ -52,6 +52,7 @@
 #include "support/IndexedFeatures.h"
 #include "support/MenuTexts.h"
 #include "support/ObserverPlaceEntry.h"
+#include "support/ProjectedPixel.h"
 #include "support/StandInMapView.h"
 #include "support/WindowTestMain.h"
 
@@ -60,8 +61,11 @@ using kestrune::IndexedFeature;
 using kestrune::Language;
 using kestrune::MoonFromEarthWindow;
 using kestrune_test::EnterSurfacePlace;
+using kestrune_test::ExpectedPixel;
 using kestrune_test::FeatureNamed;
+using kestrune_test::SkyDirectionOnDrawing;
 using kestrune_test::StandInMapView;
+using kestrune_test::Unit;
 
 namespace {
 
@@ -86,39 +90,6 @@ struct FromEarthOverMap {
   }
 };
 
-// Where a place must be drawn, worked out from the sky's geometry rather than the projection's
-// basis: the place's offset from the disk's centre as the sky shows it (north of the Moon's
-// equator up, its east +90 on the right), mirrored if asked, then turned counter-clockwise so
-// that the pole stands at the drawing angle of the axis's position angle P: s (P - u) + 180 h,
-// with u the parallactic angle when the zenith is up.
-QPointF ExpectedPixel(const MoonFromEarthWindow& window, double latitudeDeg, double longitudeDeg) {
-  const kestrune::MoonView& view = window.View();
-  const double b = view.libration.latitudeDeg / kDegPerRad;
-  const double l = view.libration.longitudeDeg / kDegPerRad;
-  const double lat = latitudeDeg / kDegPerRad;
-  const double lon = longitudeDeg / kDegPerRad;
-  // The standard orthographic projection about (b, l).
-  const double east = std::cos(lat) * std::sin(lon - l);
-  const double north =
-      std::cos(b) * std::sin(lat) - std::sin(b) * std::cos(lat) * std::cos(lon - l);
-  const EyepieceOrientation orientation = window.Orientation();
-  const double s = orientation.mirrored ? -1.0 : 1.0;
-  const double u = orientation.up == kestrune::DrawingUp::kZenith && view.local
-                       ? view.local->parallacticAngleDeg
-                       : 0.0;
-  const double t =
-      (s * (view.axisPositionAngleDeg - u) + (orientation.turnedHalfCircle ? 180.0 : 0.0)) /
-      kDegPerRad;
-  const double x0 = s * east;
-  const double y0 = -north;
-  const double x = x0 * std::cos(t) + y0 * std::sin(t);
-  const double y = -x0 * std::sin(t) + y0 * std::cos(t);
-  const kestrune::MoonDiskControl& disk = window.Disk();
-  const QPoint origin = disk.PictureOrigin();
-  return {origin.x() + disk.PictureSidePx() / 2.0 + x * disk.RadiusPx(),
-          origin.y() + disk.PictureSidePx() / 2.0 + y * disk.RadiusPx()};
-}
-
 QPoint PixelUnder(QPointF point) {
   return QPoint(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
 }
@@ -141,27 +112,6 @@ void SetChoice(QAction* action, bool checked) {
   if (action->isChecked() != checked) {
     action->trigger();
   }
-}
-
-QPointF Unit(QPointF vector) {
-  return vector / std::hypot(vector.x(), vector.y());
-}
-
-// Where a position angle of the sky lies on the drawing, as a unit vector from the disk's centre,
-// found from where the Moon's own north and east are drawn: the Moon's north pole stands at
-// position angle P in the sky, and the Moon's east (longitude l + 90 on its equator, on the limb,
-// square to the pole's direction) at P - 90; position angle a is cos(a - P) times the first
-// direction plus sin(P - a) times the second, in whatever way the drawing turns or mirrors the
-// sky.
-QPointF SkyDirectionOnDrawing(const MoonFromEarthWindow& window, double positionAngleDeg) {
-  const kestrune::MoonView& view = window.View();
-  const QPointF centre =
-      ExpectedPixel(window, view.libration.latitudeDeg, view.libration.longitudeDeg);
-  const QPointF moonNorth = Unit(ExpectedPixel(window, 90.0, 0.0) - centre);
-  const QPointF moonEast =
-      Unit(ExpectedPixel(window, 0.0, view.libration.longitudeDeg + 90.0) - centre);
-  const double fromAxis = (positionAngleDeg - view.axisPositionAngleDeg) / kDegPerRad;
-  return std::cos(fromAxis) * moonNorth - std::sin(fromAxis) * moonEast;
 }
 
 // The frame a window of this platform is given round its client area.

@@ -1,6 +1,5 @@
 #include "fieldofview/FieldOfViewDisplay.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 
 #include "catalog/FeatureText.h"
@@ -47,46 +46,46 @@ void FieldOfViewDisplay::ShowIn(MoonFromEarthWindow& window) {
   window.AddLineUnderDisk(*line_);
   window.Disk().AddOverlay(overlay_);
   connect(&window, &MoonFromEarthWindow::ViewChanged, this, &FieldOfViewDisplay::Update);
-  connect(&window.Disk(), &MoonDiskControl::PointerPlaceChanged, this,
-          &FieldOfViewDisplay::FollowPointer);
-  connect(&window, &QObject::destroyed, this, &FieldOfViewDisplay::Update);
+  connect(&window.Disk(), &MoonDiskControl::DraggedOver, this, &FieldOfViewDisplay::FollowPointer);
+  // The window is half gone when it tells of its end: nothing of it is read any more.
+  connect(&window, &QObject::destroyed, this, [this] {
+    window_ = nullptr;
+    Update();
+  });
   Update();
 }
 
 void FieldOfViewDisplay::CentreOn(const IndexedFeature& feature) {
-  centre_ = Centre{{feature.latitudeDeg, feature.longitudeDeg},
-                   QString::fromStdString(FeatureDisplayName(feature, view_.InterfaceLanguage()))};
+  centre_.emplace(Centre{{feature.latitudeDeg, feature.longitudeDeg}, feature, true});
   Update();
 }
 
-void FieldOfViewDisplay::FollowPointer(const std::optional<SelenographicPlace>& place) {
-  if (!place || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-    return;
-  }
-  const IndexedFeature* feature = SmallestFeatureAt(*place);
-  centre_ = Centre{*place, feature == nullptr ? QString()
-                                              : QString::fromStdString(FeatureDisplayName(
-                                                    *feature, view_.InterfaceLanguage()))};
+void FieldOfViewDisplay::FollowPointer(const SelenographicPlace& place) {
+  const IndexedFeature* feature = SmallestFeatureAt(place);
+  centre_.emplace(
+      Centre{place, feature == nullptr ? std::nullopt : std::optional(*feature), false});
   Update();
 }
 
 void FieldOfViewDisplay::ForgetClearedMark() {
-  if (centre_ && view_.Marks().found.empty() && !centre_->name.isEmpty()) {
+  if (centre_ && centre_->marked && view_.Marks().found.empty()) {
     centre_.reset();
     Update();
   }
 }
 
-QString FieldOfViewDisplay::NameOf(const std::optional<Centre>& centre,
-                                   const SelenographicPlace& place) const {
+QString FieldOfViewDisplay::NameOf(const std::optional<Centre>& centre) const {
+  const Language language = view_.InterfaceLanguage();
   if (!centre) {
-    return Caption(view_.InterfaceLanguage(), "the disk's centre", "środku tarczy");
+    return Caption(language, "the disk's centre", "środku tarczy");
   }
-  if (!centre->name.isEmpty()) {
-    return centre->name;
+  if (centre->feature) {
+    const std::string_view name = DiskFeatureName(*centre->feature, language);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
-  return QString::fromStdString(FormatDecimalAngle(place.latitudeDeg, AngleKind::Latitude) + " " +
-                                FormatDecimalAngle(place.longitudeDeg, AngleKind::Longitude));
+  return QString::fromStdString(
+      FormatDecimalAngle(centre->place.latitudeDeg, AngleKind::Latitude) + " " +
+      FormatDecimalAngle(centre->place.longitudeDeg, AngleKind::Longitude));
 }
 
 void FieldOfViewDisplay::Update() {
@@ -109,7 +108,7 @@ void FieldOfViewDisplay::Update() {
   window_->Disk().update();
   line_->setText(QString::fromStdString(
       FieldLine(instrument, DistanceToPlaceKm(moon.moon.distanceKm, disk, place),
-                NameOf(centre, place).toStdString(), view_.InterfaceLanguage())));
+                NameOf(centre).toStdString(), view_.InterfaceLanguage())));
   outline_->Show(OutlineOnMoon(field, disk, kOutlineSamples), view_.Frame());
 }
 

@@ -46,18 +46,19 @@ class FieldOfViewDisplay : public QObject {
   QLabel* Line() const { return line_; }
 
  private:
-  // A place the field stands on, and what the line calls it; the name empty for a place without
-  // a feature of its own, which the line then calls by its coordinates.
+  // A place the field stands on, and the feature that the line names it by; a place without a
+  // feature of its own is named by its coordinates.
   struct Centre {
     SelenographicPlace place;
-    QString name;
+    std::optional<IndexedFeature> feature;
+    bool marked;  // the feature marked, rather than the place where the field was let go
   };
 
   void Update();
-  void FollowPointer(const std::optional<SelenographicPlace>& place);
+  void FollowPointer(const SelenographicPlace& place);
   void ForgetClearedMark();
   // What the line calls the place the field stands on.
-  QString NameOf(const std::optional<Centre>& centre, const SelenographicPlace& place) const;
+  QString NameOf(const std::optional<Centre>& centre) const;
 
   MapView& view_;
   Instruments& instruments_;

@@ -42,20 +42,18 @@ QPoint PixelUnder(QPointF position) {
                 static_cast<int>(std::floor(position.y())));
 }
 
-// The name as lunar charts write it over the feature: the IAU's (Latin for the seas), or the
-// Polish catalog's name where it has one.
-std::string_view ShortName(const IndexedFeature& feature, Language language) {
-  if (language == Language::Polish && !feature.polishName.empty()) {
-    return feature.polishName;
-  }
-  return feature.iauName;
-}
-
 bool IsSea(FeatureKind kind) {
   return kind == FeatureKind::Mare || kind == FeatureKind::Oceanus;
 }
 
 }  // namespace
+
+std::string_view DiskFeatureName(const IndexedFeature& feature, Language language) {
+  if (language == Language::Polish && !feature.polishName.empty()) {
+    return feature.polishName;
+  }
+  return feature.iauName;
+}
 
 const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place) {
   return EmbeddedFeatureLocator().FeatureAt(place.latitudeDeg, place.longitudeDeg);
@@ -270,7 +268,7 @@ std::vector<DiskName> MoonDiskControl::Names() const {
     if (!point) {
       continue;
     }
-    const std::string_view name = ShortName(*feature, language_);
+    const std::string_view name = DiskFeatureName(*feature, language_);
     QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     const QPointF at = PixelOf(*point);
     const double widthPx = metrics.horizontalAdvance(text);
@@ -346,7 +344,11 @@ bool MoonDiskControl::event(QEvent* event) {
 }
 
 void MoonDiskControl::mouseMoveEvent(QMouseEvent* event) {
-  emit PointerPlaceChanged(PlaceAt(PixelUnder(event->position())));
+  const std::optional<SelenographicPlace> place = PlaceAt(PixelUnder(event->position()));
+  emit PointerPlaceChanged(place);
+  if (place && (event->buttons() & Qt::LeftButton)) {
+    emit DraggedOver(*place);
+  }
 }
 
 void MoonDiskControl::mouseReleaseEvent(QMouseEvent* event) {

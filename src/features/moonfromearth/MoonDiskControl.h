@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "astronomy/SubsolarPoint.h"
@@ -34,6 +35,10 @@ struct DiskDrawings {
 // The smallest feature of the program's index whose disk holds the place, or null (the index is
 // searched through a grid built on first use).
 const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place);
+
+// The name written over a feature on the disk, as lunar charts write it: the IAU's (Latin for the
+// seas), or the Polish catalog's name in Polish where it has one.
+std::string_view DiskFeatureName(const IndexedFeature& feature, Language language);
 
 // What the user marked on the map, shown on the disk too: the picked point (a yellow cross), points
 // A and B (red and blue rings) and the search's mark (an orange ring).
@@ -125,6 +130,8 @@ class MoonDiskControl : public QWidget {
 
  signals:
   void PointerPlaceChanged(const std::optional<SelenographicPlace>& place);
+  // The pointer moved over a place of the Moon with the left button held down.
+  void DraggedOver(const SelenographicPlace& place);
   void PlaceClicked(const SelenographicPlace& place);
 
  protected:
