@@ -182,9 +182,10 @@ class FeatureWiringTest : public QObject {
                                             "Zoom in",
                                             "Zoom out",
                                             "Moon from Earth…",
+                                            "Instruments…",
                                             "When to observe ",
                                             "The Moon this month…"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",
                                            "Oświetlenie w wybranej chwili…",
@@ -195,9 +196,10 @@ class FeatureWiringTest : public QObject {
                                            "Powiększ",
                                            "Pomniejsz",
                                            "Księżyc z Ziemi…",
+                                           "Przyrządy…",
                                            "Kiedy obserwować",
                                            "Księżyc w tym miesiącu…"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
   }
   // The right button over the map opens the menu of every feature's entries, in the program's
   // order and the interface language.

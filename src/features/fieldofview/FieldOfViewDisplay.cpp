@@ -38,6 +38,10 @@ FieldOfViewDisplay::~FieldOfViewDisplay() {
   }
 }
 
+const FieldOutlineLayer& FieldOfViewDisplay::Outline() const {
+  return *outline_;
+}
+
 void FieldOfViewDisplay::ShowIn(MoonFromEarthWindow& window) {
   window_ = &window;
   line_ = new QLabel(&window);
@@ -47,10 +51,14 @@ void FieldOfViewDisplay::ShowIn(MoonFromEarthWindow& window) {
   window.Disk().AddOverlay(overlay_);
   connect(&window, &MoonFromEarthWindow::ViewChanged, this, &FieldOfViewDisplay::Update);
   connect(&window.Disk(), &MoonDiskControl::DraggedOver, this, &FieldOfViewDisplay::FollowPointer);
-  // The window is half gone when it tells of its end: nothing of it is read any more.
+  // The window is half gone when it tells of its end, and at the program's end the map's view
+  // with it: nothing of either is read any more.
   connect(&window, &QObject::destroyed, this, [this] {
     window_ = nullptr;
-    Update();
+    overlay_.Show(std::nullopt);
+    if (outline_ != nullptr) {
+      outline_->Clear();
+    }
   });
   Update();
 }
@@ -90,8 +98,6 @@ QString FieldOfViewDisplay::NameOf(const std::optional<Centre>& centre) const {
 
 void FieldOfViewDisplay::Update() {
   if (window_ == nullptr) {
-    overlay_.Show(std::nullopt);
-    outline_->Show({}, view_.Frame());
     return;
   }
   const MoonView& moon = window_->View();

@@ -42,7 +42,7 @@ class FieldOfViewDisplay : public QObject {
 
   // What is drawn over the disk and on the map, and the line; nothing while no window is open.
   const std::optional<FieldOnDisk>& Field() const { return overlay_.Field(); }
-  const FieldOutlineLayer& Outline() const { return *outline_; }
+  const FieldOutlineLayer& Outline() const;
   QLabel* Line() const { return line_; }
 
  private:
@@ -63,7 +63,8 @@ class FieldOfViewDisplay : public QObject {
   MapView& view_;
   Instruments& instruments_;
   FieldOverlay overlay_;
-  FieldOutlineLayer* outline_;
+  // The panel's child, which may go before this at the program's end.
+  QPointer<FieldOutlineLayer> outline_;
   QPointer<MoonFromEarthWindow> window_;
   QPointer<QLabel> line_;
   std::optional<Centre> centre_;

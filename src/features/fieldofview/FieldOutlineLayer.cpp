@@ -41,6 +41,11 @@ void FieldOutlineLayer::Show(const std::vector<std::vector<SelenographicPlace>>&
   update();
 }
 
+void FieldOutlineLayer::Clear() {
+  runs_.clear();
+  hide();
+}
+
 bool FieldOutlineLayer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &map_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
     setGeometry(map_.geometry());

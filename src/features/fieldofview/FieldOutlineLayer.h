@@ -22,6 +22,8 @@ class FieldOutlineLayer : public QWidget {
   FieldOutlineLayer(QWidget* panel, PictureControl& map);
 
   void Show(const std::vector<std::vector<SelenographicPlace>>& runs, const MapFrame& frame);
+  // Nothing outlined: hidden.
+  void Clear();
   const std::vector<std::vector<SelenographicPlace>>& Runs() const { return runs_; }
   // Where a place is drawn on the layer, in map pixels (the pixel grid of geometry/MapFrame.h).
   static QPointF MapPointOf(const SelenographicPlace& place, const MapFrame& frame);

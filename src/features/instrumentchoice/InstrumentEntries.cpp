@@ -47,7 +47,7 @@ void InstrumentEntries::AddTo(MoonFromEarthWindow& window) {
 
 void InstrumentEntries::ApplyLanguage() {
   const Language language = view_.InterfaceLanguage();
-  dialog_->setText(Caption(language, "&Instruments…", "&Przyrządy…"));
+  dialog_->setText(Caption(language, "In&struments…", "&Przyrządy…"));
   nextEyepiece_->setText(Caption(language, "Next eyepiece", "Następny okular"));
   previousEyepiece_->setText(Caption(language, "Previous eyepiece", "Poprzedni okular"));
 }
