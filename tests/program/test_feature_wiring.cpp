@@ -29,9 +29,12 @@
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
+#include "fieldofview/FieldOfViewDisplay.h"
+#include "fieldofview/FieldOutlineLayer.h"
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
+#include "instruments/Instruments.h"
 #include "mapview/OverlayControl.h"
 #include "moonfromearth/MoonDiskControl.h"
 #include "moonfromearth/MoonFromEarthView.h"
@@ -173,32 +176,20 @@ class FeatureWiringTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("English") << kestrune::Language::English
-                             << QStringList{"Sunlight now",
-                                            "Sunlight at a date and time…",
-                                            "Sunlight off",
-                                            "Features on the terminator",
-                                            "Find a feature…",
-                                            "Copy coordinates",
-                                            "Zoom in",
-                                            "Zoom out",
-                                            "Moon from Earth…",
-                                            "Instruments…",
-                                            "When to observe ",
-                                            "The Moon this month…"}
+                             << QStringList{"Sunlight now",     "Sunlight at a date and time…",
+                                            "Sunlight off",     "Features on the terminator",
+                                            "Find a feature…",  "Copy coordinates",
+                                            "Zoom in",          "Zoom out",
+                                            "Moon from Earth…", "Instruments…",
+                                            "When to observe ", "The Moon this month…"}
                              << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
     QTest::newRow("Polish") << kestrune::Language::Polish
-                            << QStringList{"Oświetlenie teraz",
-                                           "Oświetlenie w wybranej chwili…",
-                                           "Wyłącz oświetlenie",
-                                           "Obiekty na terminatorze",
-                                           "Znajdź obiekt…",
-                                           "Kopiuj współrzędne",
-                                           "Powiększ",
-                                           "Pomniejsz",
-                                           "Księżyc z Ziemi…",
-                                           "Przyrządy…",
-                                           "Kiedy obserwować",
-                                           "Księżyc w tym miesiącu…"}
+                            << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
+                                           "Wyłącz oświetlenie", "Obiekty na terminatorze",
+                                           "Znajdź obiekt…",     "Kopiuj współrzędne",
+                                           "Powiększ",           "Pomniejsz",
+                                           "Księżyc z Ziemi…",   "Przyrządy…",
+                                           "Kiedy obserwować",   "Księżyc w tym miesiącu…"}
                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
   }
   // The right button over the map opens the menu of every feature's entries, in the program's
@@ -1005,6 +996,34 @@ class FeatureWiringTest : public QObject {
     QVERIFY(nights->windowTitle().contains(QStringLiteral("Plato")));
     form->Controls().Button2->click();
     QVERIFY(!entry->isEnabled());
+  }
+
+  // The feature the search marks, or the terminator's list, is where the field of the instrument
+  // in use stands in the Moon from Earth window, which lists the instruments' entries; the
+  // window's "Clear" takes the field back to the disk's centre, and the main map outlines it.
+  void fieldOnTheMarkedFeature() {
+    const WindowWithFeatures form;
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    const kestrune::FieldOfViewDisplay& field = form.features.FieldOfView();
+    QVERIFY(field.Line()->text().endsWith(QStringLiteral("at the disk's centre")));
+    form.features.Finding().CentreAndMark(FeatureNamed("Plato"));
+    QVERIFY2(field.Line()->text().endsWith(QStringLiteral("at Plato")),
+             qPrintable(field.Line()->text()));
+    const std::optional<kestrune::DiskPoint> plato = window.Disk().Disk().ToDisk(
+        {FeatureNamed("Plato").latitudeDeg, FeatureNamed("Plato").longitudeDeg});
+    QVERIFY(plato && std::hypot(field.Field()->centre.x - plato->x,
+                                field.Field()->centre.y - plato->y) < 1e-12);
+    QVERIFY(window.Disk().Overlays().size() == 1);
+    const QStringList entries = EntryTexts(*window.findChild<QMenu*>());
+    QVERIFY(entries.contains(QString::fromUtf8("Instruments…")));
+    QVERIFY(entries.contains(QStringLiteral("Next eyepiece")));
+    QTest::keyClick(&window, Qt::Key_BracketRight);
+    QCOMPARE(form.features.InstrumentsInUse().Set().eyepieceInUse, 1);
+    QVERIFY(field.Line()->text().startsWith(QString::fromUtf8("×120 ")));
+    // At ×48 the field reaches beyond the limb all round; at ×120 its edge crosses the Moon.
+    QVERIFY(field.Outline().isVisibleTo(form->Controls().Panel1));
+    form->Controls().Button2->click();
+    QVERIFY(field.Line()->text().endsWith(QStringLiteral("at the disk's centre")));
   }
 
   // ---- The copy of coordinates ----
