@@ -193,6 +193,22 @@ class InstrumentsTest : public QObject {
         << u(kestrune::FieldLine(eyepiece, distanceKm, "Plato", Language::Polish))
         << QString::fromUtf8(
                "×120 · pole 26.0′ · źrenica wyjściowa 1.7 mm · 2\u00a0900 km w poprzek przy Plato");
+    // An aperture not given (0, from the command line): no exit pupil.
+    const InstrumentInUse noAperture{{"1200 mm telescope", 1200.0, 0.0}, 2.0, kTenMillimetre, 0.0};
+    QTest::newRow("no aperture, English")
+        << u(kestrune::FieldLine(noAperture, distanceKm, "Plato", Language::English))
+        << QString::fromUtf8("×240 · field 13.0′ · 1\u00a0500 km across at Plato");
+    QTest::newRow("no aperture, described")
+        << u(kestrune::InstrumentDescription(noAperture, Language::English))
+        << QString::fromUtf8(
+               "1200 mm telescope (1\u00a0200 mm) with a factor of 2× and Plössl 10 mm: ×240, "
+               "field "
+               "13.0′");
+    QTest::newRow("described, Polish")
+        << u(kestrune::InstrumentDescription(eyepiece, Language::Polish))
+        << QString::fromUtf8(
+               "Newtonian 200/1200 (1\u00a0200 mm, ⌀ 200 mm) i Plössl 10 mm: ×120, pole 26.0′, "
+               "źrenica wyjściowa 1.7 mm");
     const InstrumentInUse camera{kNewtonian, 1.0, kPlanetary, 0.0};
     QTest::newRow("camera, English")
         << u(kestrune::FieldLine(camera, distanceKm, "Plato", Language::English))

@@ -96,6 +96,16 @@ std::string Arcminutes(double degrees) {
   return Number(degrees * kArcminPerDeg, 1) + "′";
 }
 
+// Whether the telescope's aperture is known: 0 stands for one not given.
+bool ApertureGiven(const Telescope& telescope) {
+  return telescope.apertureMm > 0.0;
+}
+
+// The exit pupil after its heading, or nothing when the aperture is not known.
+std::string ExitPupil(const Telescope& telescope, const EyepieceView& view, const char* heading) {
+  return ApertureGiven(telescope) ? heading + Number(view.exitPupilMm, 1) + " mm" : std::string();
+}
+
 }  // namespace
 
 std::string InstrumentFieldName(InstrumentField field, Language language) {
@@ -150,8 +160,10 @@ std::string InstrumentSetErrorText(const InstrumentSetError& error, Language lan
 
 std::string InstrumentDescription(const InstrumentInUse& instrument, Language language) {
   const Telescope& telescope = instrument.telescope;
-  std::string text = telescope.name + " (" + Number(telescope.focalLengthMm, 0) + " mm, ⌀ " +
-                     Number(telescope.apertureMm, 0) + " mm)";
+  std::string text = telescope.name + " (" + Number(telescope.focalLengthMm, 0) + " mm" +
+                     (ApertureGiven(telescope) ? ", ⌀ " + Number(telescope.apertureMm, 0) + " mm"
+                                               : std::string()) +
+                     ")";
   if (instrument.factor != 1.0) {
     text += Pick(language, " with a factor of ", " z krotnością ") +
             ShortestDecimal(instrument.factor) + "×";
@@ -160,8 +172,8 @@ std::string InstrumentDescription(const InstrumentInUse& instrument, Language la
     const EyepieceView view = EyepieceViewOf(telescope, *eyepiece, instrument.factor);
     return text + Pick(language, " and ", " i ") + eyepiece->name + ": ×" +
            Number(view.magnification, 0) + Pick(language, ", field ", ", pole ") +
-           Arcminutes(view.trueFieldDeg) + Pick(language, ", exit pupil ", ", źrenica wyjściowa ") +
-           Number(view.exitPupilMm, 1) + " mm";
+           Arcminutes(view.trueFieldDeg) +
+           ExitPupil(telescope, view, Pick(language, ", exit pupil ", ", źrenica wyjściowa "));
   }
   const Camera& camera = std::get<Camera>(instrument.receiver);
   const CameraView view = CameraViewOf(telescope, camera, instrument.factor);
@@ -180,8 +192,9 @@ std::string FieldLine(const InstrumentInUse& instrument, double placeDistanceKm,
     const EyepieceView view = EyepieceViewOf(instrument.telescope, *eyepiece, instrument.factor);
     return "×" + Number(view.magnification, 0) + Pick(language, " · field ", " · pole ") +
            Arcminutes(view.trueFieldDeg) +
-           Pick(language, " · exit pupil ", " · źrenica wyjściowa ") + Number(view.exitPupilMm, 1) +
-           " mm · " + TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) +
+           ExitPupil(instrument.telescope, view,
+                     Pick(language, " · exit pupil ", " · źrenica wyjściowa ")) +
+           " · " + TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) +
            Pick(language, " km across", " km w poprzek") + at;
   }
   const CameraView view =

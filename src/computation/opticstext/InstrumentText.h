@@ -29,7 +29,8 @@ std::string InstrumentSetErrorText(const InstrumentSetError& error, Language lan
 
 // The instrument in use, for a chart's header: "Newtonian 200/1200 (1 200 mm, ⌀ 200 mm) with
 // Plössl 10 mm: ×120, field 26.0′, exit pupil 1.7 mm", with the factor when it is not 1, and for
-// a camera its sensor, its field and its angle.
+// a camera its sensor, its field and its angle. A telescope's aperture of 0 stands for one not
+// given: the aperture and the exit pupil are then left out, here and on the line below.
 std::string InstrumentDescription(const InstrumentInUse& instrument, Language language);
 
 // The line under the disk: the magnification, the true field in arcminutes, the exit pupil and
