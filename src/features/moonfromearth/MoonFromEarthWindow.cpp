@@ -213,16 +213,7 @@ EyepieceOrientation MoonFromEarthWindow::Orientation() const {
 
 void MoonFromEarthWindow::Refresh() {
   view_ = ObserveMoon(instant_.UnixSecondsUtc(), observer_.Place());
-  // From the Earth's centre there is no zenith: up stays the celestial north.
-  const SkyAngles angles{view_.axisPositionAngleDeg,
-                         view_.local ? view_.local->parallacticAngleDeg : 0.0};
-  const EyepieceOrientation orientation = Orientation();
-  DiskScene scene;
-  scene.view = {{view_.libration.latitudeDeg, view_.libration.longitudeDeg},
-                TurnOnDrawing(orientation, angles)};
-  scene.sun = view_.sun;
-  scene.sky = SkyDirectionsOnDrawing(orientation, angles);
-  disk_->Show(scene);
+  disk_->Show(DiskSceneOf(view_, Orientation()));
   const QString text = FromEarthCaption(instant_.UnixSecondsUtc(), view_, language_);
   caption_->setText(text);
   caption_->setAccessibleName(text);

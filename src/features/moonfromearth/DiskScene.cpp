@@ -1,0 +1,16 @@
+#include "moonfromearth/DiskScene.h"
+
+namespace kestrune {
+
+DiskScene DiskSceneOf(const MoonView& view, const EyepieceOrientation& orientation) {
+  const SkyAngles angles{view.axisPositionAngleDeg,
+                         view.local ? view.local->parallacticAngleDeg : 0.0};
+  DiskScene scene;
+  scene.view = {{view.libration.latitudeDeg, view.libration.longitudeDeg},
+                TurnOnDrawing(orientation, angles)};
+  scene.sun = view.sun;
+  scene.sky = SkyDirectionsOnDrawing(orientation, angles);
+  return scene;
+}
+
+}  // namespace kestrune
