@@ -14,6 +14,7 @@
 #include <QTest>
 #include <vector>
 
+#include "chart/ChartSettings.h"
 #include "moonfromearth/FromEarthSettings.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
@@ -41,6 +42,7 @@ Reading WhatTheProgramReads() {
   const kestrune::FromEarthChoices choices = kestrune::RememberedFromEarthChoices();
   const kestrune::FromEarthPlace place = kestrune::RememberedFromEarthPlace();
   const ObservingThresholds thresholds = kestrune::RememberedThresholds();
+  const kestrune::ChartChoices chart = kestrune::RememberedChartChoices();
   const std::optional<QRect>& geometry = place.normalGeometry;
   return {
       {key::kObserverPlace.name, kestrune::ObserverSettingText(ObserverSettings().Place())},
@@ -61,12 +63,17 @@ Reading WhatTheProgramReads() {
       {key::kLowestMoonAltitudeDeg.name, QString::number(thresholds.lowestMoonAltitudeDeg)},
       {key::kLeastSunDepressionDeg.name, QString::number(thresholds.leastSunDepressionDeg)},
       {key::kCalendarFolder.name, kestrune::RememberedCalendarFolder()},
+      {key::kChartFolder.name, chart.folder},
+      {key::kChartKind.name,
+       chart.kind == kestrune::ChartKind::kPng ? QStringLiteral("png") : QStringLiteral("pdf")},
+      {key::kChartLandscape.name, ChoiceText(chart.landscape)},
+      {key::kChartSidePx.name, QString::number(chart.sidePx)},
   };
 }
 
 // What the program reads for every key, given in the order of kEverySettingsKey: the place, the
 // Moon from Earth window's size and place, maximized, zenith up, turned, mirrored, grid and names,
-// the four thresholds, the calendar folder.
+// the four thresholds, the calendar folder, the chart's folder, kind, landscape and side.
 Reading InKeyOrder(const QStringList& values) {
   Reading reading;
   for (std::size_t i = 0; i < kestrune::kEverySettingsKey.size(); ++i) {
@@ -78,7 +85,7 @@ Reading InKeyOrder(const QStringList& values) {
 // The defaults, as a run without settings starts.
 Reading Defaults() {
   return InKeyOrder({"centre", "none", "false", "false", "false", "false", "false", "false", "2",
-                     "20", "15", "6", QDir::homePath()});
+                     "20", "15", "6", QDir::homePath(), QDir::homePath(), "pdf", "false", "2000"});
 }
 
 // A settings file whose lines give the keys these values, as a hand or another program wrote it.
@@ -136,10 +143,20 @@ std::vector<DamagedRow> DamagedRows() {
       {"the calendar folder, empty", {{key::kCalendarFolder.name, ""}}},
       {"the calendar folder, a list", {{key::kCalendarFolder.name, "/home/ewa/a,b"}}},
       {"the calendar folder, bytes", {{key::kCalendarFolder.name, "@ByteArray(/home/ewa)"}}},
+      {"the chart's folder, empty", {{key::kChartFolder.name, ""}}},
+      {"the chart's folder, a list", {{key::kChartFolder.name, "/home/ewa/a,b"}}},
+      {"the chart's kind, another", {{key::kChartKind.name, "jpeg"}}},
+      {"the chart's kind, upper case", {{key::kChartKind.name, "PNG"}}},
+      {"the chart's kind, a list", {{key::kChartKind.name, "png,pdf"}}},
+      {"the chart's side, not a number", {{key::kChartSidePx.name, "abc"}}},
+      {"the chart's side, too small", {{key::kChartSidePx.name, "499"}}},
+      {"the chart's side, too large", {{key::kChartSidePx.name, "8001"}}},
+      {"the chart's side, a fraction", {{key::kChartSidePx.name, "1500.5"}}},
+      {"the chart's side, an exponent", {{key::kChartSidePx.name, "2e3"}}},
   };
   for (const kestrune::ChoiceKey choice :
        {key::kFromEarthMaximized, key::kFromEarthZenithUp, key::kFromEarthTurned,
-        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames}) {
+        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames, key::kChartLandscape}) {
     for (const char* damage : {"garbage", "1", "TRUE", "true,false", "@Rect(1 2 3 4)"}) {
       rows.push_back({damage, {{choice.name, damage}}});
     }
@@ -216,10 +233,13 @@ class RememberedSettingsTest : public QObject {
     kestrune::RememberFromEarthPlace({QRect(-1900, 30, 500, 420), true});
     kestrune::RememberThresholds({-1.5, 35.5, 0.0, 18.0});
     kestrune::RememberCalendarFolder(QString::fromUtf8("/home/ewa/Księżyc, plany"));
+    kestrune::RememberChartChoices(
+        {QString::fromUtf8("/home/ewa/Księżyc, mapki"), kestrune::ChartKind::kPng, true, 3000});
     QVERIFY(StartSettingsAgain());
-    const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true",
-                                         "true", "false", "true", "true", "false", "-1.5", "35.5",
-                                         "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany")});
+    const Reading expected = InKeyOrder(
+        {"-33.924868,18.424055,15.5", "-1900,30 500x420", "true", "true", "false", "true", "true",
+         "false", "-1.5", "35.5", "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany"),
+         QString::fromUtf8("/home/ewa/Księżyc, mapki"), "png", "true", "3000"});
     QCOMPARE(WhatTheProgramReads(), expected);
     // Text only: no value in the toolkit's own forms (@Rect, @Variant...).
     QVERIFY2(!SettingsFileText().contains('@'), SettingsFileText().constData());
@@ -247,9 +267,9 @@ class RememberedSettingsTest : public QObject {
                           "leastSunDepressionDeg=12\n"
                           "lowestMoonAltitudeDeg=10\n"
                           "lowestSunOverFeatureDeg=-1.5\n"));
-    const Reading expected =
-        InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true",
-                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b"});
+    const Reading expected = InKeyOrder(
+        {"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true", "true", "false",
+         "-1.5", "25.5", "10", "12", "/home/ewa/a,b", QDir::homePath(), "pdf", "false", "2000"});
     QCOMPARE(WhatTheProgramReads(), expected);
   }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "chart/ChartEntries.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
@@ -34,7 +35,8 @@ MapFeatures::MapFeatures(MapView& view)
       fromEarth_(new MoonFromEarthView(view, *instant_, *observer_, *placeChoice_)),
       planning_(new ObservingPlanning(view, *instant_, *observer_, *placeChoice_, PlanFeatureNights,
                                       MoonMonthAt)),
-      placeLight_(new PlaceLight(view, *instant_)) {
+      placeLight_(new PlaceLight(view, *instant_)),
+      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_)) {
   ListMenu(view);
   Connect();
 }

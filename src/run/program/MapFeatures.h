@@ -2,6 +2,7 @@
 
 namespace kestrune {
 
+class ChartEntries;
 class CoordinatesCopy;
 class FeatureFinding;
 class MapZoom;
@@ -19,8 +20,9 @@ class Sunlight;
 // and connected here and nowhere else, in one-line connects: choosing a feature on the terminator,
 // or clicking one on the Moon from Earth, centres and marks it as the search does; the feature
 // marked last is the one the Moon from Earth shows and planning plans for; the Moon from Earth's
-// "Date and time…" is the sunlight's dialog. The map's menu lists their entries in the order of
-// one list here. They live as long as the view.
+// "Date and time…" is the sunlight's dialog; the chart's entries join each Moon from Earth window
+// as it opens. The map's menu lists their entries in the order of one list here. They live as long
+// as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -35,6 +37,7 @@ class MapFeatures {
   MoonFromEarthView& FromEarth() const { return *fromEarth_; }
   ObservingPlanning& Planning() const { return *planning_; }
   PlaceLight& LightAtPlace() const { return *placeLight_; }
+  ChartEntries& Chart() const { return *chart_; }
 
  private:
   void ListMenu(MapView& view) const;
@@ -50,6 +53,7 @@ class MapFeatures {
   MoonFromEarthView* fromEarth_;
   ObservingPlanning* planning_;
   PlaceLight* placeLight_;
+  ChartEntries* chart_;
 };
 
 }  // namespace kestrune
