@@ -12,6 +12,13 @@
 
 namespace kestrune {
 
+namespace {
+
+// Wide enough for its title in either language.
+constexpr int kMinimumWidthPx = 300;
+
+}  // namespace
+
 ChartOptionsDialog::ChartOptionsDialog(QWidget* parent)
     : QDialog(parent),
       page_(new QLabel(this)),
@@ -21,6 +28,7 @@ ChartOptionsDialog::ChartOptionsDialog(QWidget* parent)
       side_(new QSpinBox(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setObjectName(QStringLiteral("ChartOptionsDialog"));
+  setMinimumWidth(kMinimumWidthPx);
   side_->setRange(kChartSmallestSidePx, kChartLargestSidePx);
   sideCaption_->setBuddy(side_);
   auto* layout = new QVBoxLayout(this);
