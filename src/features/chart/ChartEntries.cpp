@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <array>
 
 #include "chart/ChartFailureText.h"
 #include "chart/ChartOptionsDialog.h"
@@ -25,8 +24,12 @@ namespace kestrune {
 
 namespace {
 
-// The kinds in the order of the file dialog's types, with their endings.
-constexpr std::array kKinds = {ChartKind::kPdf, ChartKind::kPng};
+// The file dialog's types: PDF first, then PNG.
+constexpr qsizetype kPngFilter = 1;
+
+ChartKind KindOfFilter(qsizetype filter) {
+  return filter == kPngFilter ? ChartKind::kPng : ChartKind::kPdf;
+}
 
 QString SuffixOf(ChartKind kind) {
   return kind == ChartKind::kPdf ? QStringLiteral("pdf") : QStringLiteral("png");
@@ -129,7 +132,7 @@ void ChartEntries::ChooseFile() {
     fileDialog_->setAcceptMode(QFileDialog::AcceptSave);
     connect(fileDialog_, &QFileDialog::filterSelected, fileDialog_, [this](const QString& filter) {
       const qsizetype index = fileDialog_->nameFilters().indexOf(filter);
-      fileDialog_->setDefaultSuffix(SuffixOf(kKinds[index == 1 ? 1 : 0]));
+      fileDialog_->setDefaultSuffix(SuffixOf(KindOfFilter(index)));
     });
     connect(fileDialog_, &QFileDialog::fileSelected, this, [this](const QString& path) {
       if (MoonFromEarthWindow* opened = fromEarth_.Window()) {
@@ -139,8 +142,8 @@ void ChartEntries::ChooseFile() {
   }
   fileDialog_->setWindowTitle(Caption(language, "Save the chart", "Zapisz mapkę"));
   fileDialog_->setNameFilters(TypeFilters(language));
-  const int kindIndex = choices.kind == ChartKind::kPng ? 1 : 0;
-  fileDialog_->selectNameFilter(fileDialog_->nameFilters().at(kindIndex));
+  fileDialog_->selectNameFilter(
+      fileDialog_->nameFilters().at(choices.kind == ChartKind::kPng ? kPngFilter : 0));
   fileDialog_->setDefaultSuffix(SuffixOf(choices.kind));
   fileDialog_->setDirectory(choices.folder);
   fileDialog_->selectFile(ChartFileName(instant_.UnixSecondsUtc(), choices.kind));
@@ -150,8 +153,8 @@ void ChartEntries::ChooseFile() {
 void ChartEntries::AskOptions(MoonFromEarthWindow& window, const QString& path) {
   // The ending of the name chosen decides; a name with another ending gets the chosen type's.
   const QString suffix = QFileInfo(path).suffix().toLower();
-  const qsizetype filter = fileDialog_->nameFilters().indexOf(fileDialog_->selectedNameFilter());
-  ChartKind kind = kKinds[filter == 1 ? 1 : 0];
+  ChartKind kind =
+      KindOfFilter(fileDialog_->nameFilters().indexOf(fileDialog_->selectedNameFilter()));
   QString file = path;
   if (suffix == SuffixOf(ChartKind::kPdf) || suffix == SuffixOf(ChartKind::kPng)) {
     kind = suffix == SuffixOf(ChartKind::kPdf) ? ChartKind::kPdf : ChartKind::kPng;
