@@ -152,15 +152,10 @@ void ChartEntries::ChooseFile() {
 
 void ChartEntries::AskOptions(MoonFromEarthWindow& window, const QString& path) {
   // The ending of the name chosen decides; a name with another ending gets the chosen type's.
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  ChartKind kind =
-      KindOfFilter(fileDialog_->nameFilters().indexOf(fileDialog_->selectedNameFilter()));
-  QString file = path;
-  if (suffix == SuffixOf(ChartKind::kPdf) || suffix == SuffixOf(ChartKind::kPng)) {
-    kind = suffix == SuffixOf(ChartKind::kPdf) ? ChartKind::kPdf : ChartKind::kPng;
-  } else {
-    file += QLatin1Char('.') + SuffixOf(kind);
-  }
+  const std::optional<ChartKind> named = ChartKindOfFile(path);
+  const ChartKind kind = named.value_or(
+      KindOfFilter(fileDialog_->nameFilters().indexOf(fileDialog_->selectedNameFilter())));
+  const QString file = named ? path : path + QLatin1Char('.') + SuffixOf(kind);
   pendingPath_ = file;
   pendingKind_ = kind;
   if (optionsDialog_ == nullptr) {

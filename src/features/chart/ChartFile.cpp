@@ -84,6 +84,16 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes) {
 
 }  // namespace
 
+std::optional<ChartKind> ChartKindOfFile(const QString& path) {
+  if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    return ChartKind::kPdf;
+  }
+  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    return ChartKind::kPng;
+  }
+  return std::nullopt;
+}
+
 std::optional<ChartFileFailure> WriteChartFile(const QString& path, const ChartContent& content,
                                                const QImage& map) {
   QSaveFile file(path);

@@ -8,6 +8,12 @@
 
 namespace kestrune {
 
+// What a chart is saved as.
+enum class ChartKind { kPdf, kPng };
+
+// What a file's name says it is by its ending, .pdf or .png in any case; nothing for another.
+std::optional<ChartKind> ChartKindOfFile(const QString& path);
+
 // Where writing a chart's file failed: the file could not be made (in its folder, a temporary
 // file beside it), its bytes could not all be written and put in the file's place, or the chart
 // could not be made at all (a page that cannot be painted, a picture that cannot be encoded).

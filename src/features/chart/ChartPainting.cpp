@@ -66,22 +66,23 @@ ChartLayout LayOutChart(const ChartContent& content, const ChartSurface& surface
   const QRectF diskArea(surface.areaPx.left(), top * surface.pxPerUnit, surface.areaPx.width(),
                         std::max(0.0, surface.areaPx.bottom() - top * surface.pxPerUnit));
   const double skySidePx = std::floor(std::min(diskArea.width(), diskArea.height()));
-  const int pictureSidePx =
+  const int pictureSideDevicePx =
       std::max(0, static_cast<int>(std::floor(skySidePx - 2.0 * kSkyMarginPx * surface.pxPerUnit)));
-  const double skyMarginPx = (skySidePx - pictureSidePx) / 2.0;
+  const double skyMarginPx = (skySidePx - pictureSideDevicePx) / 2.0;
   const QPoint pictureCorner(
-      static_cast<int>(std::floor(diskArea.center().x() - pictureSidePx / 2.0)),
+      static_cast<int>(std::floor(diskArea.center().x() - pictureSideDevicePx / 2.0)),
       static_cast<int>(std::floor(diskArea.top() + skyMarginPx)));
-  layout.picturePx = QRect(pictureCorner, QSize(pictureSidePx, pictureSidePx));
+  layout.picturePx = QRect(pictureCorner, QSize(pictureSideDevicePx, pictureSideDevicePx));
   layout.skyPx =
       QRectF(layout.picturePx).adjusted(-skyMarginPx, -skyMarginPx, skyMarginPx, skyMarginPx);
   layout.pictureSidePx =
-      std::max(1, static_cast<int>(std::lround(pictureSidePx * surface.picturePxPerPx)));
-  const QPointF centrePx(pictureCorner.x() + pictureSidePx / 2.0,
-                         pictureCorner.y() + pictureSidePx / 2.0);
+      std::max(1, static_cast<int>(std::lround(pictureSideDevicePx * surface.picturePxPerPx)));
+  const QPointF centrePx(pictureCorner.x() + pictureSideDevicePx / 2.0,
+                         pictureCorner.y() + pictureSideDevicePx / 2.0);
   layout.diskCentreUnits = centrePx / surface.pxPerUnit;
-  layout.diskRadiusUnits =
-      CanvasWithMargin(layout.pictureSidePx).radiusPx / surface.picturePxPerPx / surface.pxPerUnit;
+  // The picture is drawn over its rectangle: its pixels scaled by the device's per picture's.
+  layout.diskRadiusUnits = CanvasWithMargin(layout.pictureSidePx).radiusPx * pictureSideDevicePx /
+                           layout.pictureSidePx / surface.pxPerUnit;
   return layout;
 }
 

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-namespace kestrune {
+#include "chart/ChartFile.h"
 
-// What a chart is saved as.
-enum class ChartKind { kPdf, kPng };
+namespace kestrune {
 
 // The choices of the last chart saved, remembered between runs in the program's settings
 // (settings/ProgramSettings.h): the folder it went to (the home folder until one is saved), PDF or

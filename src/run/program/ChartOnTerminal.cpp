@@ -74,7 +74,6 @@ int WriteChartOnTerminal(const CommandLineRequest& request, char* programName) {
       request.observer ? ObserverPlace(*request.observer) : ObserverSettings().Place();
   const std::int64_t instant =
       request.instantUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
-  const bool pdf = request.chartPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
   const ChartContent content{
       .unixSecondsUtc = instant,
       .observer = observer,
@@ -87,7 +86,8 @@ int WriteChartOnTerminal(const CommandLineRequest& request, char* programName) {
       .language = Language::English,
       .overlays = {},
       .instrumentLine = {},
-      .sheet = pdf ? std::variant<ChartPage, ChartPicture>(ChartPage{LocalPaperSize()})
+      .sheet = ChartKindOfFile(request.chartPath) == ChartKind::kPdf
+                   ? std::variant<ChartPage, ChartPicture>(ChartPage{LocalPaperSize()})
                    : std::variant<ChartPage, ChartPicture>(
                          ChartPicture{request.chartSidePx.value_or(kChartDefaultSidePx)})};
   const QImage map = DecodeEmbeddedMap(EmbeddedMapFile(kEmbeddedMap4000x2000), kMap4000x2000).image;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/ChartContent.h"
+#include "chart/ChartFile.h"
 #include "controls/NumberFieldText.h"
 #include "controls/ProgramVersion.h"
 #include "geometry/NumberText.h"
@@ -222,21 +223,12 @@ QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
   return {};
 }
 
-// A chart's file ends in .pdf or .png, in any case.
-bool IsPdfPath(const QString& path) {
-  return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-}
-
-bool IsPngPath(const QString& path) {
-  return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-}
-
 QString ChooseChart(Reading& reading, const std::optional<QString>& value) {
   if (!value || value->isEmpty()) {
     return QStringLiteral(
         "--chart needs a file after \"=\", such as --chart=moon.pdf or --chart=moon.png.");
   }
-  if (!IsPdfPath(*value) && !IsPngPath(*value)) {
+  if (!ChartKindOfFile(*value)) {
     return QStringLiteral("--chart: %1 ends in neither .pdf nor .png: name a PDF or a PNG file.")
         .arg(QuotedArgument(*value));
   }
@@ -540,7 +532,7 @@ QString ChartRefusal(const Reading& reading) {
         "--chart cannot go with --sunlight, which lights the map's window: the chart is written "
         "without a window.");
   }
-  if (request.chartSidePx && !IsPngPath(request.chartPath)) {
+  if (request.chartSidePx && ChartKindOfFile(request.chartPath) != ChartKind::kPng) {
     return QStringLiteral(
         "--chart-size gives a PNG chart's side: a PDF chart is a page of the locale's paper.");
   }
