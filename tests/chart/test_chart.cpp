@@ -99,6 +99,27 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
 }
 
+// The resolution of the pictures in the file as pdfimages lists them, the lowest of each's two
+// directions; empty when it has none.
+QList<int> PdfPictureDpi(const QString& path) {
+  QProcess lister;
+  lister.start(QStringLiteral("pdfimages"), {"-list", path});
+  if (!lister.waitForFinished(60000) || lister.exitCode() != 0) {
+    qFatal("pdfimages (poppler-utils) did not read %s", qPrintable(path));
+  }
+  QList<int> dpi;
+  // Two header lines, then: page num type width height color comp bpc enc interp object ID x-ppi
+  // y-ppi size ratio.
+  const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split('\n');
+  for (const QString& line : lines.mid(2)) {
+    const QStringList columns = line.simplified().split(QLatin1Char(' '));
+    if (columns.size() >= 14) {
+      dpi.append(std::min(columns[12].toInt(), columns[13].toInt()));
+    }
+  }
+  return dpi;
+}
+
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -448,6 +469,7 @@ class ChartTest : public QObject {
     const QString path = folder.filePath("moon.pdf");
     QVERIFY(FileBytes(path).startsWith("%PDF"));
     QVERIFY(PdfText(path).contains(QStringLiteral("2027-01-03 20:00 UTC")));
+    QCOMPARE(PdfPictureDpi(path), QList<int>{300});
     QVERIFY(kestrune::RememberedChartChoices().landscape);
     QCOMPARE(kestrune::RememberedChartChoices().kind, ChartKind::kPdf);
   }
@@ -467,6 +489,9 @@ class ChartTest : public QObject {
                                              "21:00 (UTC+01:00) · 2027-01-03 20:00 UTC")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Observer: 52.230 N, 21.010 E, 110 m")));
+    // The printer's 1200 dpi: the Moon's picture at 300 dpi, scaled onto the page.
+    QCOMPARE(printer.resolution(), 1200);
+    QCOMPARE(PdfPictureDpi(folder.filePath("printed.pdf")), QList<int>{300});
   }
 
   void paperOfTheTerritory_data() {
