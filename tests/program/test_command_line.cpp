@@ -485,9 +485,9 @@ class CommandLineTest : public QObject {
          "--orientation=north,mirrored,turned", "--mark= Mare Imbrium ", "--observer=52.23,21.01"},
         QString::fromUtf8("Księżyc.PNG"), "north t m", 8000, "Mare Imbrium", std::nullopt);
     accept("the smallest PNG, the zenith up",
-           {"--chart=/tmp/a b/m.png", "--chart-size=500", "--orientation=zenith",
+           {"--chart=mapki/a b/m.png", "--chart-size=500", "--orientation=zenith",
             "--from-earth=2027-01-03T21:00:00+01:00"},
-           "/tmp/a b/m.png", "zenith", 500, "", january3);
+           "mapki/a b/m.png", "zenith", 500, "", january3);
     accept("the last orientation counts",
            {"--chart=m.pdf", "--from-earth", "--orientation=zenith,turned", "--orientation=north"},
            "m.pdf", "north", 0, "", std::nullopt);
