@@ -11,7 +11,8 @@
 #          manager, pointer driver, screen grabber, Python accessibility bindings and
 #          accessibility bus that the end-to-end tests use, the desktop-file and AppStream
 #          validators, lintian and devscripts' hardening-check, which check the Debian package,
-#          and the time zone database, whose zones' histories the tables' tests read
+#          the time zone database, whose zones' histories the tables' tests read, and poppler's
+#          tools, with which the chart's tests read its PDF back
 #   maps   the JPEG tools, resampler and font that derive the embedded maps and pictures
 set -euo pipefail
 
@@ -19,7 +20,7 @@ build_packages=(g++ make cmake ninja-build pkg-config python3 qt6-base-dev libtu
   libfontconfig-dev liberfa-dev libnova-dev)
 test_packages=(libbenchmark-dev locales libjpeg-turbo-progs xvfb xauth openbox xdotool wmctrl
   imagemagick x11-utils dbus at-spi2-core python3-pyatspi appstream desktop-file-utils
-  lintian devscripts tzdata)
+  lintian devscripts tzdata poppler-utils)
 maps_packages=(libjpeg-turbo-progs imagemagick python3 fonts-dejavu-core)
 test_locales=(pl_PL de_DE)
 

@@ -1,6 +1,6 @@
 // The command line: the help and the version answered without a display, --sunlight and its
-// instant, --from-earth, the observer's place and the terminal's tables, anything else refused
-// with a message and status 2 before a window opens.
+// instant, --from-earth, the observer's place, the terminal's tables and the chart, anything else
+// refused with a message and status 2 before a window opens.
 
 #include <QProcess>
 #include <QTest>
@@ -451,6 +451,117 @@ class CommandLineTest : public QObject {
     QCOMPARE(request.featureName, featureName);
     QCOMPARE(request.days, days);
     QCOMPARE(request.fromEarth, fromEarth);
+    QCOMPARE(request.instantUnixSecondsUtc.has_value(), instant.has_value());
+    if (instant) {
+      QCOMPARE(*request.instantUnixSecondsUtc, *instant);
+    }
+  }
+
+  // --chart=FILE with the Moon from the Earth's instant, and the options that belong to it alone.
+  void chartOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("text");  // the end of the refusal
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("orientation");  // up, then t and m when turned and mirrored
+    QTest::addColumn<int>("sidePx");           // 0 when not given
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<std::optional<qint64>>("instant");
+    const qint64 january3 = 1799006400;  // 2027-01-03T20:00:00Z
+    const auto accept = [](const char* name, QStringList options, QString path, QString orientation,
+                           int sidePx, QString mark, std::optional<qint64> instant) {
+      QTest::newRow(name) << options << Action::WriteChart << QString() << path << orientation
+                          << sidePx << mark << instant;
+    };
+    const auto refuse = [](const char* name, QStringList options, const char* text) {
+      QTest::newRow(name) << options << Action::Refuse << QString::fromUtf8(text) << QString()
+                          << QString() << 0 << QString() << std::optional<qint64>{};
+    };
+    accept("a PDF at an instant", {"--chart=moon.pdf", "--from-earth=2027-01-03T20:00:00Z"},
+           "moon.pdf", "", 0, "", january3);
+    accept(
+        "a PNG of now, every option",
+        {"--from-earth", "--chart=Księżyc.PNG", "--chart-size=8000",
+         "--orientation=north,mirrored,turned", "--mark= Mare Imbrium ", "--observer=52.23,21.01"},
+        QString::fromUtf8("Księżyc.PNG"), "north t m", 8000, "Mare Imbrium", std::nullopt);
+    accept("the smallest PNG, the zenith up",
+           {"--chart=mapki/a b/m.png", "--chart-size=500", "--orientation=zenith",
+            "--from-earth=2027-01-03T21:00:00+01:00"},
+           "mapki/a b/m.png", "zenith", 500, "", january3);
+    accept("the last orientation counts",
+           {"--chart=m.pdf", "--from-earth", "--orientation=zenith,turned", "--orientation=north"},
+           "m.pdf", "north", 0, "", std::nullopt);
+    refuse("without the Moon from the Earth", {"--chart=moon.pdf"},
+           "--chart needs --from-earth=INSTANT (or --from-earth for now): the chart shows the "
+           "Moon from the Earth at that instant.");
+    refuse("without a file", {"--chart", "--from-earth"},
+           "--chart needs a file after \"=\", such as --chart=moon.pdf or --chart=moon.png.");
+    refuse("neither a PDF nor a PNG", {"--chart=moon.jpg", "--from-earth"},
+           "--chart: 'moon.jpg' ends in neither .pdf nor .png: name a PDF or a PNG file.");
+    refuse("an unknown up", {"--chart=m.pdf", "--from-earth", "--orientation=south"},
+           "--orientation: 'south' is not north or zenith: give north or zenith (what is up), "
+           "then ,turned and ,mirrored as wanted, such as --orientation=zenith,mirrored.");
+    refuse("up in capitals", {"--chart=m.pdf", "--from-earth", "--orientation=North"},
+           "--orientation: 'North' is not north or zenith");
+    refuse("an unknown turn", {"--chart=m.pdf", "--from-earth", "--orientation=north,flipped"},
+           "--orientation: 'flipped' is not turned or mirrored, or is given twice");
+    refuse("turned twice", {"--chart=m.pdf", "--from-earth", "--orientation=zenith,turned,turned"},
+           "--orientation: 'turned' is not turned or mirrored, or is given twice");
+    refuse("no orientation", {"--chart=m.pdf", "--from-earth", "--orientation"},
+           "--orientation needs the orientation after \"=\": give north or zenith");
+    refuse("a side too small", {"--chart=m.png", "--from-earth", "--chart-size=499"},
+           "--chart-size: '499' is not a whole number of pixels from 500 to 8000.");
+    refuse("a side too large", {"--chart=m.png", "--from-earth", "--chart-size=8001"},
+           "--chart-size: '8001' is not a whole number of pixels from 500 to 8000.");
+    refuse("a side not whole", {"--chart=m.png", "--from-earth", "--chart-size=1500.5"},
+           "--chart-size: '1500.5' is not a whole number of pixels from 500 to 8000.");
+    refuse("a side with grouped digits", {"--chart=m.png", "--from-earth", "--chart-size=2'000"},
+           "--chart-size: '2'000' has grouped digits");
+    refuse("a side without its number", {"--chart=m.png", "--from-earth", "--chart-size"},
+           "--chart-size needs a whole number of pixels from 500 to 8000 after \"=\", such as "
+           "--chart-size=2000.");
+    refuse("a side for a PDF", {"--chart=m.pdf", "--from-earth", "--chart-size=2000"},
+           "--chart-size gives a PNG chart's side: a PDF chart is a page of the locale's paper.");
+    refuse("a mark without its name", {"--chart=m.pdf", "--from-earth", "--mark= "},
+           "--mark needs a feature's name after \"=\"");
+    refuse("the chart's options without a chart", {"--from-earth", "--orientation=zenith"},
+           "--orientation, --chart-size and --mark go with --chart=FILE.");
+    refuse("a mark without a chart", {"--mark=Plato"},
+           "--orientation, --chart-size and --mark go with --chart=FILE.");
+    refuse("a chart and a table", {"--chart=m.pdf", "--from-earth", "--almanac", "--observer=0,0"},
+           "--chart cannot go with --when or --almanac: ask for one answer at a time.");
+    refuse("a chart and the map's sunlight", {"--chart=m.pdf", "--from-earth", "--sunlight"},
+           "--chart cannot go with --sunlight, which lights the map's window: the chart is "
+           "written without a window.");
+  }
+  void chartOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(Action, action);
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QFETCH(QString, orientation);
+    QFETCH(int, sidePx);
+    QFETCH(QString, mark);
+    QFETCH(std::optional<qint64>, instant);
+    const CommandLineRequest request = kestrune::ReadCommandLine(QStringList{"kestrune"} + options);
+    QCOMPARE(request.action, action);
+    if (action == Action::Refuse) {
+      QVERIFY2(request.text.contains(text), qPrintable(request.text));
+      return;
+    }
+    QVERIFY2(request.text.isEmpty(), qPrintable(request.text));
+    QCOMPARE(request.chartPath, path);
+    QVERIFY(request.fromEarth);
+    QCOMPARE(request.orientation.has_value(), !orientation.isEmpty());
+    if (request.orientation) {
+      const QStringList words = orientation.split(QLatin1Char(' '));
+      QCOMPARE(request.orientation->up == kestrune::DrawingUp::kZenith,
+               words.front() == QLatin1String("zenith"));
+      QCOMPARE(request.orientation->turnedHalfCircle, words.contains(QLatin1String("t")));
+      QCOMPARE(request.orientation->mirrored, words.contains(QLatin1String("m")));
+    }
+    QCOMPARE(request.chartSidePx.value_or(0), sidePx);
+    QCOMPARE(request.markName, mark);
     QCOMPARE(request.instantUnixSecondsUtc.has_value(), instant.has_value());
     if (instant) {
       QCOMPARE(*request.instantUnixSecondsUtc, *instant);

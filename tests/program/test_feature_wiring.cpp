@@ -26,6 +26,7 @@
 #include <variant>
 
 #include "catalog/IndexedFeature.h"
+#include "chart/ChartEntries.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "controls/PictureControl.h"
 #include "controls/RingShape.h"
@@ -1024,6 +1025,32 @@ class FeatureWiringTest : public QObject {
     QVERIFY(field.Outline().isVisibleTo(form->Controls().Panel1));
     form->Controls().Button2->click();
     QVERIFY(field.Line()->text().endsWith(QStringLiteral("at the disk's centre")));
+  }
+
+  // The chart's entries join the Moon from Earth window each time it opens, after its own, and the
+  // chart they make carries the main window's marks.
+  void chartEntriesInTheMoonFromEarth() {
+    const WindowWithFeatures form;
+    form.features.Instant().Fix(k2027January3At2000);
+    for (int opening = 0; opening < 2; ++opening) {
+      kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+      const QList<QAction*> actions = window.actions();
+      QCOMPARE(actions.mid(actions.size() - 2),
+               (QList<QAction*>{&form.features.Chart().SaveEntry(),
+                                &form.features.Chart().PrintEntry()}));
+      QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+      window.close();
+      QTRY_COMPARE(form.features.FromEarth().Window(), nullptr);
+      form->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form.form.get()));
+    }
+    kestrune::MoonFromEarthWindow& window = OpenFromEarth(*form, form.features.FromEarth());
+    form.features.Finding().CentreAndMark(FeatureNamed("Tycho"));
+    const kestrune::ChartContent chart =
+        form.features.Chart().ChartOfWindow(window, kestrune::ChartPicture{});
+    QVERIFY(chart.marks.found.has_value());
+    QCOMPARE(chart.marks.found->latitudeDeg, FeatureNamed("Tycho").latitudeDeg);
+    QCOMPARE(chart.unixSecondsUtc, k2027January3At2000);
   }
 
   // ---- The copy of coordinates ----

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <vector>
 
+#include "chart/ChartSettings.h"
 #include "instruments/InstrumentSetText.h"
 #include "instruments/Instruments.h"
 #include "moonfromearth/FromEarthSettings.h"
@@ -44,6 +45,7 @@ Reading WhatTheProgramReads() {
   const kestrune::FromEarthChoices choices = kestrune::RememberedFromEarthChoices();
   const kestrune::FromEarthPlace place = kestrune::RememberedFromEarthPlace();
   const ObservingThresholds thresholds = kestrune::RememberedThresholds();
+  const kestrune::ChartChoices chart = kestrune::RememberedChartChoices();
   const std::optional<QRect>& geometry = place.normalGeometry;
   return {
       {key::kObserverPlace.name, kestrune::ObserverSettingText(ObserverSettings().Place())},
@@ -64,6 +66,11 @@ Reading WhatTheProgramReads() {
       {key::kLowestMoonAltitudeDeg.name, QString::number(thresholds.lowestMoonAltitudeDeg)},
       {key::kLeastSunDepressionDeg.name, QString::number(thresholds.leastSunDepressionDeg)},
       {key::kCalendarFolder.name, kestrune::RememberedCalendarFolder()},
+      {key::kChartFolder.name, chart.folder},
+      {key::kChartKind.name,
+       chart.kind == kestrune::ChartKind::kPng ? QStringLiteral("png") : QStringLiteral("pdf")},
+      {key::kChartLandscape.name, ChoiceText(chart.landscape)},
+      {key::kChartSidePx.name, QString::number(chart.sidePx)},
       {key::kInstruments.name, kestrune::InstrumentSetText(kestrune::Instruments().Set())},
   };
 }
@@ -74,7 +81,8 @@ QString DefaultInstruments() {
 
 // What the program reads for every key, given in the order of kEverySettingsKey: the place, the
 // Moon from Earth window's size and place, maximized, zenith up, turned, mirrored, grid and names,
-// the four thresholds, the calendar folder, the instruments.
+// the four thresholds, the calendar folder, the chart's folder, kind, landscape and side, the
+// instruments.
 Reading InKeyOrder(const QStringList& values) {
   Reading reading;
   for (std::size_t i = 0; i < kestrune::kEverySettingsKey.size(); ++i) {
@@ -86,7 +94,8 @@ Reading InKeyOrder(const QStringList& values) {
 // The defaults, as a run without settings starts.
 Reading Defaults() {
   return InKeyOrder({"centre", "none", "false", "false", "false", "false", "false", "false", "2",
-                     "20", "15", "6", QDir::homePath(), DefaultInstruments()});
+                     "20", "15", "6", QDir::homePath(), QDir::homePath(), "pdf", "false", "2000",
+                     DefaultInstruments()});
 }
 
 // A settings file whose lines give the keys these values, as a hand or another program wrote it.
@@ -144,6 +153,16 @@ std::vector<DamagedRow> DamagedRows() {
       {"the calendar folder, empty", {{key::kCalendarFolder.name, ""}}},
       {"the calendar folder, a list", {{key::kCalendarFolder.name, "/home/ewa/a,b"}}},
       {"the calendar folder, bytes", {{key::kCalendarFolder.name, "@ByteArray(/home/ewa)"}}},
+      {"the chart's folder, empty", {{key::kChartFolder.name, ""}}},
+      {"the chart's folder, a list", {{key::kChartFolder.name, "/home/ewa/a,b"}}},
+      {"the chart's kind, another", {{key::kChartKind.name, "jpeg"}}},
+      {"the chart's kind, upper case", {{key::kChartKind.name, "PNG"}}},
+      {"the chart's kind, a list", {{key::kChartKind.name, "png,pdf"}}},
+      {"the chart's side, not a number", {{key::kChartSidePx.name, "abc"}}},
+      {"the chart's side, too small", {{key::kChartSidePx.name, "499"}}},
+      {"the chart's side, too large", {{key::kChartSidePx.name, "8001"}}},
+      {"the chart's side, a fraction", {{key::kChartSidePx.name, "1500.5"}}},
+      {"the chart's side, an exponent", {{key::kChartSidePx.name, "2e3"}}},
       {"the instruments, words", {{key::kInstruments.name, "a Newtonian"}}},
       {"the instruments, cut short", {{key::kInstruments.name, "\"{\\\"telescopes\\\":[\""}}},
       {"the instruments, a telescope's focal length out of range",
@@ -154,7 +173,7 @@ std::vector<DamagedRow> DamagedRows() {
   };
   for (const kestrune::ChoiceKey choice :
        {key::kFromEarthMaximized, key::kFromEarthZenithUp, key::kFromEarthTurned,
-        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames}) {
+        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames, key::kChartLandscape}) {
     for (const char* damage : {"garbage", "1", "TRUE", "true,false", "@Rect(1 2 3 4)"}) {
       rows.push_back({damage, {{choice.name, damage}}});
     }
@@ -231,6 +250,8 @@ class RememberedSettingsTest : public QObject {
     kestrune::RememberFromEarthPlace({QRect(-1900, 30, 500, 420), true});
     kestrune::RememberThresholds({-1.5, 35.5, 0.0, 18.0});
     kestrune::RememberCalendarFolder(QString::fromUtf8("/home/ewa/Księżyc, plany"));
+    kestrune::RememberChartChoices(
+        {QString::fromUtf8("/home/ewa/Księżyc, mapki"), kestrune::ChartKind::kPng, true, 3000});
     kestrune::InstrumentSet instruments = kestrune::DefaultInstrumentSet();
     instruments.telescopes.resize(3);
     instruments.telescopes[2].name = "Maksutov \"Ewa\" 127/1500, żółty";
@@ -244,7 +265,8 @@ class RememberedSettingsTest : public QObject {
     const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true",
                                          "true", "false", "true", "true", "false", "-1.5", "35.5",
                                          "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany"),
-                                         kestrune::InstrumentSetText(instruments)});
+                                         QString::fromUtf8("/home/ewa/Księżyc, mapki"), "png",
+                                         "true", "3000", kestrune::InstrumentSetText(instruments)});
     QCOMPARE(WhatTheProgramReads(), expected);
     // Text only: no value in the toolkit's own forms (@Rect, @Variant...).
     QVERIFY2(!SettingsFileText().contains('@'), SettingsFileText().constData());
@@ -272,9 +294,10 @@ class RememberedSettingsTest : public QObject {
                           "leastSunDepressionDeg=12\n"
                           "lowestMoonAltitudeDeg=10\n"
                           "lowestSunOverFeatureDeg=-1.5\n"));
-    const Reading expected = InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true",
-                                         "false", "true", "true", "false", "-1.5", "25.5", "10",
-                                         "12", "/home/ewa/a,b", DefaultInstruments()});
+    const Reading expected =
+        InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true",
+                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b", QDir::homePath(),
+                    "pdf", "false", "2000", DefaultInstruments()});
     QCOMPARE(WhatTheProgramReads(), expected);
   }
 

@@ -1,9 +1,11 @@
 """The terminal's answers of the built program, without a display: --when=NAME and --almanac as
 tab-separated tables with a header line, times in the time zone of TZ with its offset, the
 feature's name matched as the search field matches it, exit status 2 with a message for what
-cannot be answered, and status 1 with a message for an answer that cannot be written. Then the
-start without a display, which says so instead of aborting, and the start with a settings file
-that cannot be read safely, which goes on with the default settings.
+cannot be answered, and status 1 with a message for an answer that cannot be written. The chart
+that --chart=FILE writes as a PDF or a PNG, its refusals before any work, and the files it cannot
+write, the old file left as it was. Then the start without a display, which says so instead of
+aborting, and the start with a settings file that cannot be read safely, which goes on with the
+default settings.
 
     KESTRUNE_BINARY=build/kestrune python3 -m unittest -v tests.terminal.test_terminal_answers
 """
@@ -11,8 +13,10 @@ that cannot be read safely, which goes on with the default settings.
 import datetime
 import os
 import re
+import resource
 import signal
 import stat
+import struct
 import subprocess
 import tempfile
 import threading
@@ -342,6 +346,177 @@ class OutputFailureTest(unittest.TestCase):
                     finally:
                         os.close(writing)
                     self.assertEqual((status, error), (1 if ignored else -signal.SIGPIPE, ""))
+
+
+JANUARY_3 = "--from-earth=2027-01-03T20:00:00Z"
+# Where the file system stops a file: with SIGXFSZ ignored a write beyond it fails as a full disk's
+# does.
+SMALL_FILE_LIMIT_BYTES = 64 * 1024
+
+
+def pdf_text(path):
+    """The text poppler's pdftotext reads from the file, every run of blanks one blank."""
+    return " ".join(subprocess.run(["pdftotext", "-enc", "UTF-8", path, "-"], capture_output=True,
+                                   text=True, check=True).stdout.split())
+
+
+def pdf_paper(path):
+    """The page's paper as pdfinfo names it: "A4", "letter"."""
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return re.search(r"^Page size:.*\((\w+)\)$", info, re.M).group(1)
+
+
+def png_size(path):
+    """The width and height in a PNG file's header."""
+    with open(path, "rb") as picture:
+        header = picture.read(24)
+    assert header[:8] == b"\x89PNG\r\n\x1a\n", header
+    return struct.unpack(">II", header[16:24])
+
+
+class ChartTest(unittest.TestCase):
+    """--chart=FILE: the chart of the Moon from the Earth written as a PDF or a PNG without a
+    display, with the remembered choices unless the line gives others; refusals of the line before
+    any work, and files that cannot be written, each with status 2 and the old file intact."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()  # pylint: disable=consider-using-with
+        self.addCleanup(folder.cleanup)
+        self.folder = folder.name
+        self.settings = os.path.join(self.folder, "settings")
+
+    def chart(self, arguments, limit_bytes=None, **settings):
+        """Status, standard output and standard error of a chart's run from the test's folder,
+        with settings of its own, no display and no runtime folder."""
+        environment = environment_without_display(TZ=CENTRAL_EUROPE,
+                                                  XDG_CONFIG_HOME=self.settings, **settings)
+        environment.pop("XDG_RUNTIME_DIR", None)
+
+        def limit_file_size():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, limit_bytes))
+
+        result = subprocess.run(
+            [os.environ["KESTRUNE_BINARY"], *arguments], env=environment, cwd=self.folder,
+            capture_output=True, text=True, timeout=PROCESS_TIMEOUT_SECONDS, check=False,
+            preexec_fn=limit_file_size if limit_bytes else None)
+        return result.returncode, result.stdout, result.stderr
+
+    def in_folder(self, name):
+        return os.path.join(self.folder, name)
+
+    def test_a_pdf(self):
+        answer = self.chart(["--chart=moon.pdf", JANUARY_3, WARSAW, "--orientation=zenith,mirrored",
+                             "--mark=Plato"], LC_ALL="C.UTF-8")
+        self.assertEqual(answer, (0, "", ""))
+        text = pdf_text(self.in_folder("moon.pdf"))
+        for line in ("The Moon from the Earth · local time 2027-01-03 21:00 (UTC+01:00) · "
+                     "2027-01-03 20:00 UTC",
+                     "Observer: 52.230 N, 21.010 E, 100 m",
+                     "Orientation: up is the zenith, mirrored (star diagonal) · N, E, S, W at the "
+                     "edge: the sky's directions · red mark: the Moon's north pole",
+                     "Libration longitude "):
+            self.assertIn(line, text)
+        self.assertEqual(pdf_paper(self.in_folder("moon.pdf")), "A4")
+
+    def test_the_locales_paper(self):
+        for locale, paper in (("en_US.UTF-8", "letter"), ("es_MX.UTF-8", "letter"),
+                              ("pl_PL.UTF-8", "A4"), ("en_GB.UTF-8", "A4")):
+            with self.subTest(locale=locale):
+                self.assertEqual(self.chart(["--chart=moon.pdf", JANUARY_3], LC_ALL=locale)[0], 0)
+                self.assertEqual(pdf_paper(self.in_folder("moon.pdf")), paper)
+
+    def test_a_png(self):
+        for arguments, side in ((["--chart-size=640"], 640), ([], 2000)):
+            with self.subTest(arguments=arguments):
+                answer = self.chart(["--chart=Moon.PNG", JANUARY_3, *arguments])
+                self.assertEqual(answer, (0, "", ""))
+                self.assertEqual(png_size(self.in_folder("Moon.PNG")), (side, side))
+
+    def test_the_remembered_choices_hold_unless_the_line_gives_others(self):
+        os.makedirs(os.path.join(self.settings, "Brelvane"))
+        with open(os.path.join(self.settings, "Brelvane", "Kestrune.conf"), "w",
+                  encoding="utf-8") as conf:
+            conf.write("[fromEarth]\nzenithUp=true\nmirrored=true\n\n"
+                       "[observer]\nplace=\"-33.9,18.4,15\"\n")
+        self.assertEqual(self.chart(["--chart=moon.pdf", JANUARY_3])[0], 0)
+        text = pdf_text(self.in_folder("moon.pdf"))
+        self.assertIn("Orientation: up is the zenith, mirrored (star diagonal)", text)
+        self.assertIn("Observer: 33.900 S, 18.400 E, 15 m", text)
+        self.assertEqual(self.chart(["--chart=moon.pdf", JANUARY_3, "--orientation=north",
+                                     WARSAW])[0], 0)
+        text = pdf_text(self.in_folder("moon.pdf"))
+        self.assertIn("Orientation: up is the celestial north ·", text)
+        self.assertIn("Observer: 52.230 N, 21.010 E, 100 m", text)
+
+    def test_refused_before_any_work(self):
+        for arguments, message in (
+                (["--chart=moon.pdf"], "--chart needs --from-earth=INSTANT"),
+                (["--chart=moon.pdf", JANUARY_3, "--orientation=upside"],
+                 "--orientation: 'upside' is not north or zenith"),
+                (["--chart=moon.pdf", JANUARY_3, "--orientation=zenith,flipped"],
+                 "--orientation: 'flipped' is not turned or mirrored"),
+                (["--chart=moon.png", JANUARY_3, "--chart-size=499"],
+                 "--chart-size: '499' is not a whole number of pixels from 500 to 8000."),
+                (["--chart=moon.png", JANUARY_3, "--chart-size=8001"],
+                 "--chart-size: '8001' is not a whole number of pixels from 500 to 8000."),
+                (["--chart=moon.pdf", JANUARY_3, "--chart-size=1000"],
+                 "--chart-size gives a PNG chart's side"),
+                (["--chart=moon.jpg", JANUARY_3], "ends in neither .pdf nor .png"),
+                (["--chart=moon.pdf", "--from-earth=2101-01-01T00:00:00Z"],
+                 "lies outside the years 1900 to 2100")):
+            with self.subTest(arguments=arguments):
+                status, out, error = self.chart(arguments)
+                self.assertEqual((status, out), (2, ""), error)
+                lines = error.splitlines()
+                self.assertEqual(len(lines), 2, error)
+                self.assertTrue(lines[0].startswith("kestrune: "), error)
+                self.assertIn(message, lines[0])
+                self.assertEqual(lines[1], "Try 'kestrune --help'.")
+                self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_mark_that_names_no_feature(self):
+        status, out, error = self.chart(["--chart=moon.pdf", JANUARY_3, "--mark=Platoxq"])
+        self.assertEqual((status, out), (2, ""))
+        self.assertTrue(error.startswith(
+            "kestrune: --mark: no feature's name holds that text; names close to it: "), error)
+        self.assertEqual(os.listdir(self.folder), [])
+
+    def test_files_that_cannot_be_written(self):
+        """Each refused with the path and the system's reason; the old file as it was, and no
+        temporary file left."""
+        old = b"the old chart"
+        cases = [
+            ("a missing folder", "missing/moon.pdf", None,
+             "cannot create {path}: No such file or directory"),
+            ("a folder in the file's place", "folder.pdf", None,
+             "cannot create {path}: Filename refers to a directory"),
+            ("below a file", "old.pdf/moon.png", None, "cannot create {path}: Not a directory"),
+            ("a full disk, PDF", "old.pdf", SMALL_FILE_LIMIT_BYTES,
+             "cannot write {path}: File too large"),
+            ("a full disk, PNG", "old.png", SMALL_FILE_LIMIT_BYTES,
+             "cannot write {path}: File too large"),
+        ]
+        if os.geteuid() != 0:  # the superuser writes in a read-only folder all the same
+            cases.append(("a read-only folder", "locked/moon.pdf", None,
+                          "cannot create {path}: Permission denied"))
+        for name, path, limit_bytes, message in cases:
+            with self.subTest(case=name):
+                for file in ("old.pdf", "old.png"):
+                    with open(self.in_folder(file), "wb") as chart:
+                        chart.write(old)
+                os.makedirs(self.in_folder("folder.pdf"), exist_ok=True)
+                os.makedirs(self.in_folder("locked"), mode=0o555, exist_ok=True)
+                before = sorted(os.listdir(self.folder))
+                status, out, error = self.chart([f"--chart={path}", JANUARY_3],
+                                                limit_bytes=limit_bytes)
+                self.assertEqual((status, out, error),
+                                 (2, "", "kestrune: " + message.format(path=path) + "\n"))
+                self.assertEqual(sorted(os.listdir(self.folder)), before)
+                self.assertEqual(os.listdir(self.in_folder("locked")), [])
+                for file in ("old.pdf", "old.png"):
+                    with open(self.in_folder(file), "rb") as chart:
+                        self.assertEqual(chart.read(), old)
 
 
 def display_refusal(arguments, **settings):

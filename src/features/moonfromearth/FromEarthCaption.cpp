@@ -23,17 +23,15 @@ QString Fixed(double value, int decimals) {
 
 }  // namespace
 
-QString FromEarthCaption(std::int64_t unixSecondsUtc, const MoonView& view, Language language) {
-  const QString instant = QDateTime::fromSecsSinceEpoch(unixSecondsUtc, Qt::UTC)
-                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+QString MoonViewText(const MoonView& view, Language language) {
   QString text =
       Caption(language,
-              "%1 UTC · libration longitude %2°, latitude %3° · axis %4° · illuminated %5 % · "
-              "colongitude %6°",
-              "%1 UTC · libracja: długość %2°, szerokość %3° · oś %4° · oświetlone %5 % · "
-              "kolongituda %6°")
-          .arg(instant, Signed(view.libration.longitudeDeg, 2),
-               Signed(view.libration.latitudeDeg, 2), Fixed(view.axisPositionAngleDeg, 2),
+              "libration longitude %1°, latitude %2° · axis %3° · illuminated %4 % · "
+              "colongitude %5°",
+              "libracja: długość %1°, szerokość %2° · oś %3° · oświetlone %4 % · "
+              "kolongituda %5°")
+          .arg(Signed(view.libration.longitudeDeg, 2), Signed(view.libration.latitudeDeg, 2),
+               Fixed(view.axisPositionAngleDeg, 2),
                QString::number(std::lround(view.illuminatedFraction * 100.0)),
                Fixed(view.sun.ColongitudeDeg(), 2));
   if (view.local) {
@@ -46,6 +44,16 @@ QString FromEarthCaption(std::int64_t unixSecondsUtc, const MoonView& view, Lang
                      Fixed(moon.azimuthDeg, 1));
   }
   return text;
+}
+
+QString UtcInstantText(std::int64_t unixSecondsUtc) {
+  return QDateTime::fromSecsSinceEpoch(unixSecondsUtc, Qt::UTC)
+             .toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+         QStringLiteral(" UTC");
+}
+
+QString FromEarthCaption(std::int64_t unixSecondsUtc, const MoonView& view, Language language) {
+  return UtcInstantText(unixSecondsUtc) + QStringLiteral(" · ") + MoonViewText(view, language);
 }
 
 }  // namespace kestrune

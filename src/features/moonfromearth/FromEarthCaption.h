@@ -17,4 +17,9 @@ namespace kestrune {
 // illuminated 14 % · colongitude 221.37° · altitude −62.5° (below the horizon), azimuth 12.0°".
 QString FromEarthCaption(std::int64_t unixSecondsUtc, const MoonView& view, Language language);
 
+// Its two parts: the instant to the minute, "2027-01-03 20:00 UTC", and the rest, from "libration
+// longitude" on.
+QString UtcInstantText(std::int64_t unixSecondsUtc);
+QString MoonViewText(const MoonView& view, Language language);
+
 }  // namespace kestrune

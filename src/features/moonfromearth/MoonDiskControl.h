@@ -1,88 +1,42 @@
 #pragma once
 
 #include <QImage>
-#include <QRectF>
-#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "astronomy/SubsolarPoint.h"
 #include "catalog/IndexedFeature.h"
 #include "catalog/Language.h"
-#include "geometry/EyepieceOrientation.h"
 #include "geometry/OrthographicDisk.h"
+#include "moonfromearth/DiskAnnotations.h"
 #include "moonfromearth/DiskOverlay.h"
+#include "moonfromearth/DiskScene.h"
 
 namespace kestrune {
-
-// What the disk shows: the projection (the libration and the turn), the Sun, and where the sky's
-// directions cut the disk's edge.
-struct DiskScene {
-  DiskView view;
-  SubsolarPoint sun{0.0, 0.0};
-  SkyDirections sky;
-};
-
-// What is drawn over the disk besides the Moon.
-struct DiskDrawings {
-  bool grid = false;
-  bool names = false;
-};
 
 // The smallest feature of the program's index whose disk holds the place, or null (the index is
 // searched through a grid built on first use).
 const IndexedFeature* SmallestFeatureAt(const SelenographicPlace& place);
 
-// The name written over a feature on the disk, as lunar charts write it: the IAU's (Latin for the
-// seas), or the Polish catalog's name in Polish where it has one.
-std::string_view DiskFeatureName(const IndexedFeature& feature, Language language);
-
-// What the user marked on the map, shown on the disk too: the picked point (a yellow cross), points
-// A and B (red and blue rings) and the search's mark (an orange ring).
-struct DiskMarks {
-  std::optional<SelenographicPlace> picked;
-  std::optional<SelenographicPlace> pointA;
-  std::optional<SelenographicPlace> pointB;
-  std::optional<SelenographicPlace> found;
-};
-
-// Sky left round the disk for the letters of the sky's directions.
-inline constexpr int kSkyMarginPx = 18;
 // The largest side of the Moon's picture: a larger window shows more sky round it. The 4000 x 2000
 // map holds no more detail than a picture of some 1300 pixels shows (at the disk's centre a map
 // pixel spans 1/637 of the radius); at 2048 the picture takes 16 MB and some 60 ms of one core to
 // draw, whatever size the window is given.
 inline constexpr int kMaxPictureSidePx = 2048;
-// A crater is named when its diameter spans at least this much of the disk: some 85 km on a disk
-// of 1000 pixels, a few dozen names.
-inline constexpr double kNamedCraterMinSpanPx = 24.0;
-
-// A name written over the disk: the feature, its text, and the box it takes, centred on the
-// feature's place (the text's advance wide, the font's ascent and descent high).
-struct DiskName {
-  const IndexedFeature* feature;
-  QString text;
-  QRectF box;
-};
-
-// A letter of the sky's directions at the disk's edge, and the centre it is written about.
-struct SkyLetter {
-  QChar letter;
-  QPointF centre;
-};
 
 // The Moon's disk on a black sky, as large as the control's smaller side less kSkyMarginPx all
 // round (at most kMaxPictureSidePx), centred. The picture of the Moon (diskdrawing/
 // MoonDiskPicture.h, from the map given) is drawn by the paint that follows a change of the scene
 // or of the size, once however many changes came before it: changes that come faster than the
-// disk is drawn cost nothing but the last one's drawing. A paint copies the picture and draws the
+// disk is drawn cost nothing but the last one's drawing. A paint copies the picture and paints
+// the disk's annotations over it in the control's font (moonfromearth/DiskAnnotations.h): the
 // letters N, E, S, W at the edge where the sky's directions cut it, a mark at the limb where the
-// Moon's north pole points (a dot at the pole itself when it is on the near side), and, when
-// asked, the 10 degree grid and the names of the seas and of the craters large enough not to
-// crowd it, never one name over another: where two would overlap, the larger feature's is kept.
+// Moon's north pole points (a dot at the pole itself when it is on the near side), the marks, the
+// overlays, and, when asked, the 10 degree grid and the names of the seas and of the craters large
+// enough not to crowd it, never one name over another: where two would overlap, the larger
+// feature's is kept.
 //
 // The pointer's place is told as it moves; a resting pointer gets a tooltip naming the smallest
 // feature whose disk holds the place; a click of the left button on the Moon tells its place.
@@ -95,6 +49,7 @@ class MoonDiskControl : public QWidget {
 
   void Show(const DiskScene& scene);
   void SetDrawings(const DiskDrawings& drawings);
+  const DiskDrawings& Drawings() const { return drawings_; }
   void SetLanguage(Language language);
   void SetMarks(const DiskMarks& marks);
   const DiskMarks& Marks() const { return marks_; }
@@ -105,6 +60,8 @@ class MoonDiskControl : public QWidget {
   const std::vector<const DiskOverlay*>& Overlays() const { return overlays_; }
   // Where the disk stands in the control.
   DiskPlacement Placement() const;
+  // The map the Moon is drawn from.
+  const QImage& Map() const { return map_; }
 
   // The disk as now shown: its projection, the square picture's side and the disk's radius, and
   // the picture's top-left corner in the control.
@@ -146,10 +103,8 @@ class MoonDiskControl : public QWidget {
   // The picture's side and the disk's radius for the control's size; true when they changed.
   bool FitToSize();
   void DrawMoon();
-  void PaintGrid(QPainter& painter) const;
-  void PaintNames(QPainter& painter) const;
-  void PaintSky(QPainter& painter) const;
-  void PaintMarks(QPainter& painter) const;
+  // What is painted over the picture, as the control shows it now.
+  DiskAnnotations Annotations() const;
 
   const QImage& map_;
   DiskScene scene_;

@@ -212,19 +212,12 @@ EyepieceOrientation MoonFromEarthWindow::Orientation() const {
 }
 
 SkyAngles MoonFromEarthWindow::Angles() const {
-  return {view_.axisPositionAngleDeg, view_.local ? view_.local->parallacticAngleDeg : 0.0};
+  return SkyAnglesOf(view_);
 }
 
 void MoonFromEarthWindow::Refresh() {
   view_ = ObserveMoon(instant_.UnixSecondsUtc(), observer_.Place());
-  const SkyAngles angles = Angles();
-  const EyepieceOrientation orientation = Orientation();
-  DiskScene scene;
-  scene.view = {{view_.libration.latitudeDeg, view_.libration.longitudeDeg},
-                TurnOnDrawing(orientation, angles)};
-  scene.sun = view_.sun;
-  scene.sky = SkyDirectionsOnDrawing(orientation, angles);
-  disk_->Show(scene);
+  disk_->Show(DiskSceneOf(view_, Orientation()));
   const QString text = FromEarthCaption(instant_.UnixSecondsUtc(), view_, language_);
   caption_->setText(text);
   caption_->setAccessibleName(text);

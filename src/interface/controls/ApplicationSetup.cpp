@@ -10,12 +10,9 @@
 namespace kestrune {
 
 SettingsFileCheck SetUpApplication() {
-  QApplication::setApplicationName(QStringLiteral("Kestrune"));
   // The settings the user changes are remembered in the maker's folder of the user's
   // configuration: ~/.config/Brelvane/Kestrune.conf.
-  QApplication::setOrganizationName(QStringLiteral("Brelvane"));
-  // Before anything reads a setting: the first QSettings made reads its files at once.
-  const SettingsFileCheck settingsFile = KeepSettingsAwayFromUnreadableFiles();
+  const SettingsFileCheck settingsFile = UseProgramSettings();
   // Lets desktops match the windows with the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brelvane.Kestrune"));
   QApplication::setStyle(new DesignStyle);  // the application takes ownership

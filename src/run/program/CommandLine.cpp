@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "chart/ChartContent.h"
+#include "chart/ChartFile.h"
 #include "controls/NumberFieldText.h"
 #include "controls/ProgramVersion.h"
 #include "geometry/NumberText.h"
@@ -175,26 +177,116 @@ QString ChooseFrom(Reading& reading, const std::optional<QString>& value) {
   return GiveInstant(reading, QLatin1String("--from"), value);
 }
 
-QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
-  const QString range = QStringLiteral("a whole number of days from %1 to %2")
-                            .arg(kPlanShortestDays)
-                            .arg(kPlanLongestDays);
+// A whole number that an option takes, from `lowest` to `highest` `units`.
+struct WholeNumberOption {
+  QLatin1String option;
+  const char* units;
+  int lowest;
+  int highest;
+  const char* example;  // the option with a value, for the message of a missing one
+};
+
+// The whole number the option's value gives, or why it is refused.
+std::variant<int, QString> ReadWholeNumber(const WholeNumberOption& wanted,
+                                           const std::optional<QString>& value) {
+  const QString range = QStringLiteral("a whole number of %1 from %2 to %3")
+                            .arg(QLatin1String(wanted.units))
+                            .arg(wanted.lowest)
+                            .arg(wanted.highest);
   if (!value) {
-    return QStringLiteral("--days needs %1 after \"=\", such as --days=30.").arg(range);
+    return QStringLiteral("%1 needs %2 after \"=\", such as %3.")
+        .arg(wanted.option, range, QLatin1String(wanted.example));
   }
   const auto number = ReadTypedNumber(value->toStdString());
   const auto* problem = std::get_if<NumberTextProblem>(&number);
   if (problem != nullptr && *problem == NumberTextProblem::kGrouping) {
-    return QStringLiteral("--days: %1 %2: give %3.")
-        .arg(QuotedArgument(*value), NumberProblemText(*problem, Language::English), range);
+    return QStringLiteral("%1: %2 %3: give %4.")
+        .arg(wanted.option, QuotedArgument(*value), NumberProblemText(*problem, Language::English),
+             range);
   }
-  const double* days = std::get_if<double>(&number);
-  if (days == nullptr || *days != std::floor(*days) || *days < kPlanShortestDays ||
-      *days > kPlanLongestDays) {
-    return QStringLiteral("--days: %1 is not %2.").arg(QuotedArgument(*value), range);
+  const double* whole = std::get_if<double>(&number);
+  if (whole == nullptr || *whole != std::floor(*whole) || *whole < wanted.lowest ||
+      *whole > wanted.highest) {
+    return QStringLiteral("%1: %2 is not %3.").arg(wanted.option, QuotedArgument(*value), range);
   }
-  reading.request.days = static_cast<int>(*days);
+  return static_cast<int>(*whole);
+}
+
+QString ChooseDays(Reading& reading, const std::optional<QString>& value) {
+  const std::variant<int, QString> days = ReadWholeNumber(
+      {QLatin1String("--days"), "days", kPlanShortestDays, kPlanLongestDays, "--days=30"}, value);
+  if (const QString* refusal = std::get_if<QString>(&days)) {
+    return *refusal;
+  }
+  reading.request.days = std::get<int>(days);
   reading.daysGiven = true;
+  return {};
+}
+
+QString ChooseChart(Reading& reading, const std::optional<QString>& value) {
+  if (!value || value->isEmpty()) {
+    return QStringLiteral(
+        "--chart needs a file after \"=\", such as --chart=moon.pdf or --chart=moon.png.");
+  }
+  if (!ChartKindOfFile(*value)) {
+    return QStringLiteral("--chart: %1 ends in neither .pdf nor .png: name a PDF or a PNG file.")
+        .arg(QuotedArgument(*value));
+  }
+  reading.request.chartPath = *value;
+  return {};
+}
+
+QString ChooseOrientation(Reading& reading, const std::optional<QString>& value) {
+  const QString form = QStringLiteral(
+      "give north or zenith (what is up), then ,turned and ,mirrored as wanted, such as "
+      "--orientation=zenith,mirrored.");
+  if (!value) {
+    return QStringLiteral("--orientation needs the orientation after \"=\": ") + form;
+  }
+  const QStringList words = value->split(QLatin1Char(','));
+  EyepieceOrientation orientation;
+  if (words.front() == QLatin1String("zenith")) {
+    orientation.up = DrawingUp::kZenith;
+  } else if (words.front() != QLatin1String("north")) {
+    return QStringLiteral("--orientation: %1 is not north or zenith: %2")
+        .arg(QuotedArgument(words.front()), form);
+  }
+  for (qsizetype i = 1; i < words.size(); ++i) {
+    bool* choice = nullptr;
+    if (words[i] == QLatin1String("turned")) {
+      choice = &orientation.turnedHalfCircle;
+    } else if (words[i] == QLatin1String("mirrored")) {
+      choice = &orientation.mirrored;
+    }
+    if (choice == nullptr || *choice) {
+      return QStringLiteral("--orientation: %1 is not turned or mirrored, or is given twice: %2")
+          .arg(QuotedArgument(words[i]), form);
+    }
+    *choice = true;
+  }
+  reading.request.orientation = orientation;
+  return {};
+}
+
+QString ChooseChartSize(Reading& reading, const std::optional<QString>& value) {
+  const std::variant<int, QString> side =
+      ReadWholeNumber({QLatin1String("--chart-size"), "pixels", kChartSmallestSidePx,
+                       kChartLargestSidePx, "--chart-size=2000"},
+                      value);
+  if (const QString* refusal = std::get_if<QString>(&side)) {
+    return *refusal;
+  }
+  reading.request.chartSidePx = std::get<int>(side);
+  return {};
+}
+
+QString ChooseMark(Reading& reading, const std::optional<QString>& value) {
+  if (!value || value->trimmed().isEmpty()) {
+    return QStringLiteral(
+        "--mark needs a feature's name after \"=\", such as --mark=Plato or --mark=\"Mare "
+        "Imbrium\".");
+  }
+  reading.request.markName = value->trimmed();
   return {};
 }
 
@@ -234,6 +326,24 @@ const ProgramOption kProgramOptions[] = {
     {0, QLatin1String("days"), true,
      "--days=N: how many days --when and --almanac cover, 1 to 366 (90 and 30 when not given).",
      ChooseDays},
+    {0, QLatin1String("chart"), true,
+     "--chart=FILE writes, without a window, a chart of the Moon as seen from the Earth at the "
+     "instant of --from-earth (which it needs) as FILE: a PDF page (A4 or Letter after the "
+     "locale) or a PNG picture, by FILE's ending. The remembered orientation, grid, names and "
+     "observer's place hold unless the line gives them.",
+     ChooseChart},
+    {0, QLatin1String("orientation"), true,
+     "--orientation=north|zenith[,turned][,mirrored]: the chart's orientation: celestial north "
+     "or the zenith up, turned 180 degrees (a telescope without a diagonal), mirrored (a star "
+     "diagonal).",
+     ChooseOrientation},
+    {0, QLatin1String("chart-size"), true,
+     "--chart-size=PIXELS: a PNG chart's side, 500 to 8000 pixels (2000 when not given).",
+     ChooseChartSize},
+    {0, QLatin1String("mark"), true,
+     "--mark=NAME marks the feature NAME on the chart as the search marks it; NAME is matched as "
+     "the search field matches it.",
+     ChooseMark},
 };
 
 // How QGuiApplication or QApplication takes one of its options off the line: alone, with the
@@ -327,7 +437,11 @@ QString HelpText() {
              "Usage: kestrune [option]\n"
              "       kestrune --when=NAME --observer=LAT,LON[,HEIGHT] [--from=INSTANT] [--days=N]\n"
              "       kestrune --almanac --observer=LAT,LON[,HEIGHT] [--from=INSTANT] "
-             "[--days=N]\n") +
+             "[--days=N]\n"
+             "       kestrune --chart=FILE.pdf|FILE.png --from-earth[=INSTANT] "
+             "[--observer=LAT,LON[,HEIGHT]]\n"
+             "                [--orientation=north|zenith[,turned][,mirrored]] "
+             "[--chart-size=PIXELS] [--mark=NAME]\n") +
          parser.helpText().section(QLatin1Char('\n'), 1);
 }
 
@@ -396,6 +510,35 @@ QString TableRefusal(const Reading& reading) {
   return {};
 }
 
+// Why the chart's options do not go together, or an empty text.
+QString ChartRefusal(const Reading& reading) {
+  const CommandLineRequest& request = reading.request;
+  if (request.chartPath.isEmpty()) {
+    return request.orientation || request.chartSidePx || !request.markName.isEmpty()
+               ? QStringLiteral("--orientation, --chart-size and --mark go with --chart=FILE.")
+               : QString();
+  }
+  if (!request.fromEarth) {
+    return QStringLiteral(
+        "--chart needs --from-earth=INSTANT (or --from-earth for now): the chart shows the Moon "
+        "from the Earth at that instant.");
+  }
+  if (reading.nights || reading.almanac) {
+    return QStringLiteral(
+        "--chart cannot go with --when or --almanac: ask for one answer at a time.");
+  }
+  if (request.sunlight) {
+    return QStringLiteral(
+        "--chart cannot go with --sunlight, which lights the map's window: the chart is written "
+        "without a window.");
+  }
+  if (request.chartSidePx && ChartKindOfFile(request.chartPath) != ChartKind::kPng) {
+    return QStringLiteral(
+        "--chart-size gives a PNG chart's side: a PDF chart is a page of the locale's paper.");
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments) {
@@ -425,8 +568,14 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments) {
   if (reading.refusal.isEmpty()) {
     reading.refusal = TableRefusal(reading);
   }
+  if (reading.refusal.isEmpty()) {
+    reading.refusal = ChartRefusal(reading);
+  }
   if (!reading.refusal.isEmpty()) {
     return {CommandLineRequest::Action::Refuse, reading.refusal};
+  }
+  if (!reading.request.chartPath.isEmpty()) {
+    reading.request.action = CommandLineRequest::Action::WriteChart;
   }
   if (reading.nights || reading.almanac) {
     reading.request.action = reading.nights ? CommandLineRequest::Action::PrintNights

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "chart/ChartEntries.h"
 #include "clipboard/CoordinatesCopy.h"
 #include "fieldofview/FieldOfViewDisplay.h"
 #include "finding/FeatureFinding.h"
@@ -40,7 +41,8 @@ MapFeatures::MapFeatures(MapView& view)
       placeLight_(new PlaceLight(view, *instant_)),
       instruments_(new Instruments(&view)),
       instrumentEntries_(new InstrumentEntries(view, *instruments_)),
-      fieldOfView_(new FieldOfViewDisplay(view, *instruments_)) {
+      fieldOfView_(new FieldOfViewDisplay(view, *instruments_)),
+      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_)) {
   ListMenu(view);
   Connect();
 }
@@ -82,6 +84,7 @@ void MapFeatures::Connect() const {
                    &InstrumentEntries::AddTo);
   QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, fieldOfView_,
                    &FieldOfViewDisplay::ShowIn);
+  QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, chart_, &ChartEntries::AddTo);
   QObject::connect(fromEarth_, &MoonFromEarthView::InstantChoiceRequested,
                    sunlight_->Actions().atInstant, &QAction::trigger);
 }

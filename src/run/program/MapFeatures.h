@@ -2,6 +2,7 @@
 
 namespace kestrune {
 
+class ChartEntries;
 class CoordinatesCopy;
 class FeatureFinding;
 class FieldOfViewDisplay;
@@ -24,8 +25,9 @@ class Sunlight;
 // or clicking one on the Moon from Earth, centres and marks it as the search does; the feature
 // marked last is the one the Moon from Earth shows and planning plans for; the Moon from Earth's
 // "Date and time…" is the sunlight's dialog; the field of the instrument in use stands on the
-// feature marked last and shows in the Moon from Earth, whose menu lists the instruments' entries.
-// The map's menu lists their entries in the order of one list here. They live as long as the view.
+// feature marked last and shows in the Moon from Earth, whose menu lists the instruments' and the
+// chart's entries as each window opens. The map's menu lists their entries in the order of one
+// list here. They live as long as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -43,6 +45,7 @@ class MapFeatures {
   Instruments& InstrumentsInUse() const { return *instruments_; }
   InstrumentEntries& InstrumentChoice() const { return *instrumentEntries_; }
   FieldOfViewDisplay& FieldOfView() const { return *fieldOfView_; }
+  ChartEntries& Chart() const { return *chart_; }
 
  private:
   void ListMenu(MapView& view) const;
@@ -61,6 +64,7 @@ class MapFeatures {
   Instruments* instruments_;
   InstrumentEntries* instrumentEntries_;
   FieldOfViewDisplay* fieldOfView_;
+  ChartEntries* chart_;
 };
 
 }  // namespace kestrune

@@ -12,6 +12,7 @@
 #include "mainwindow/layout/WindowLimits.h"
 #include "platform/DisplayReach.h"
 #include "program/AnswerOutput.h"
+#include "program/ChartOnTerminal.h"
 #include "program/CommandLine.h"
 #include "program/ProgramWindows.h"
 #include "program/StartMessages.h"
@@ -44,8 +45,8 @@ QStringList Arguments(int argc, char* argv[]) {
 }
 
 // The answer the request asks for on the terminal (the help, the version, a refusal of the line,
-// or a table), or nothing when it asks for the windows. The tables need neither a display nor the
-// toolkit's application object.
+// or a table), or nothing when it asks for the windows or a chart. The tables need neither a
+// display nor the toolkit's application object.
 std::optional<kestrune::TerminalAnswer> TerminalAnswerTo(
     const kestrune::CommandLineRequest& request) {
   using Action = kestrune::CommandLineRequest::Action;
@@ -60,6 +61,7 @@ std::optional<kestrune::TerminalAnswer> TerminalAnswerTo(
     case Action::PrintAlmanac:
       break;
     case Action::Run:
+    case Action::WriteChart:
       return std::nullopt;
   }
   const std::int64_t from =
@@ -75,14 +77,17 @@ std::optional<kestrune::TerminalAnswer> TerminalAnswerTo(
 int main(int argc, char* argv[]) {
   const bool outputWasMissing = kestrune::OpenMissingStandardStreams();
   // The whole line is read before the toolkit starts: the help, the version, a refusal and the
-  // tables need no display, and no map. The toolkit's own options stay on the line for
-  // QApplication.
+  // tables need no display, and no map; a chart needs no display. The toolkit's own options stay on
+  // the line for QApplication.
   const kestrune::CommandLineRequest request = kestrune::ReadCommandLine(Arguments(argc, argv));
   if (const std::optional<kestrune::TerminalAnswer> answer = TerminalAnswerTo(request)) {
     const std::string error =
         answer->standardError.empty() ? std::string() : "kestrune: " + answer->standardError;
     return kestrune::WriteAnswer(answer->standardOutput, error, answer->exitStatus,
                                  outputWasMissing);
+  }
+  if (request.action == kestrune::CommandLineRequest::Action::WriteChart) {
+    return kestrune::WriteChartOnTerminal(request, argv[0]);
   }
   // Without a display the toolkit would end the program with an abort.
   if (const kestrune::DisplayReach display = kestrune::ReachDisplay(argc, argv);

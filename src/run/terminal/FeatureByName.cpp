@@ -51,6 +51,14 @@ std::string_view CutBefore(std::string_view text, std::size_t end) {
   return text.substr(0, end);
 }
 
+std::string NamesText(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    text += (text.empty() ? "" : "; ") + name;
+  }
+  return text;
+}
+
 }  // namespace
 
 FeatureByName FindFeatureByName(const FeatureSearchIndex& index, std::string_view name) {
@@ -84,6 +92,20 @@ FeatureByName FindFeatureByName(const FeatureSearchIndex& index, std::string_vie
     }
   }
   return {};
+}
+
+std::string NoFeatureText(std::string_view option, const FeatureByName& found) {
+  const std::string head = std::string(option) + ": ";
+  if (found.several) {
+    return head + "the name fits several features equally well: " + NamesText(found.closeNames) +
+           "; give the whole name of one.";
+  }
+  if (found.closeNames.empty()) {
+    return head + "no feature's name holds that text, nor the beginning of it.";
+  }
+  return head +
+         "no feature's name holds that text; names close to it: " + NamesText(found.closeNames) +
+         '.';
 }
 
 }  // namespace kestrune

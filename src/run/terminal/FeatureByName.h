@@ -29,4 +29,8 @@ inline constexpr std::size_t kCloseNamesShown = 5;
 // Cost: a search of the index per letter dropped, each well under a millisecond.
 FeatureByName FindFeatureByName(const FeatureSearchIndex& index, std::string_view name);
 
+// Why the name given to the option gives no feature, with the names to choose from, without a
+// line feed: "--when: no feature's name holds that text; names close to it: Plato; Plato A.".
+std::string NoFeatureText(std::string_view option, const FeatureByName& found);
+
 }  // namespace kestrune

@@ -17,27 +17,6 @@ TerminalAnswer Refusal(const std::string& reason) {
   return {kTerminalRefusalStatus, {}, reason + '\n'};
 }
 
-std::string NamesText(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) {
-    text += (text.empty() ? "" : "; ") + name;
-  }
-  return text;
-}
-
-// Why the name gives no feature, with the names to choose from.
-std::string NoFeatureText(const FeatureByName& found) {
-  if (found.several) {
-    return "--when: the name fits several features equally well: " + NamesText(found.closeNames) +
-           "; give the whole name of one.";
-  }
-  if (found.closeNames.empty()) {
-    return "--when: no feature's name holds that text, nor the beginning of it.";
-  }
-  return "--when: no feature's name holds that text; names close to it: " +
-         NamesText(found.closeNames) + '.';
-}
-
 // Why a feature on the far side has no nights.
 std::string NeverSeenText(const IndexedFeature& feature) {
   return "--when: " + std::string(feature.iauName) + " lies " +
@@ -55,7 +34,7 @@ TerminalAnswer AnswerNights(std::string_view featureName, const GeodeticPlace& o
   const FeatureSearchIndex index(EmbeddedFeatureIndex());
   const FeatureByName found = FindFeatureByName(index, featureName);
   if (found.feature == nullptr) {
-    return Refusal(NoFeatureText(found));
+    return Refusal(NoFeatureText("--when", found));
   }
   if (!EverSeenFromEarth(found.feature->latitudeDeg, found.feature->longitudeDeg)) {
     return Refusal(NeverSeenText(*found.feature));

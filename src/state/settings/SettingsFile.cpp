@@ -45,4 +45,11 @@ SettingsFileCheck KeepSettingsAwayFromUnreadableFiles() {
   return {};
 }
 
+SettingsFileCheck UseProgramSettings() {
+  QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Brelvane"));
+  // Before anything reads a setting: the first QSettings made reads its files at once.
+  return KeepSettingsAwayFromUnreadableFiles();
+}
+
 }  // namespace kestrune

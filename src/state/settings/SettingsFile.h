@@ -34,4 +34,10 @@ SettingsFileCheck CheckSettingsFile(const QString& path);
 // Returns the first file that could not be read, or a Readable check.
 SettingsFileCheck KeepSettingsAwayFromUnreadableFiles();
 
+// Names the program and its maker, so that its settings are read from the user's configuration
+// (~/.config/Brelvane/Kestrune.conf), then keeps them away from files that cannot be read safely
+// (KeepSettingsAwayFromUnreadableFiles), before anything reads them: what every run does, with its
+// windows or without. Returns what KeepSettingsAwayFromUnreadableFiles returns.
+SettingsFileCheck UseProgramSettings();
+
 }  // namespace kestrune

@@ -46,17 +46,35 @@ inline constexpr NumberKey kLowestMoonAltitudeDeg{"planning/lowestMoonAltitudeDe
 inline constexpr NumberKey kLeastSunDepressionDeg{"planning/leastSunDepressionDeg"};
 inline constexpr TextKey kCalendarFolder{"planning/calendarFolder"};
 
+// The chart of the Moon from Earth: the folder of the last chart saved, its kind ("pdf" or
+// "png"), whether its page was landscape, and a picture's side in pixels.
+inline constexpr TextKey kChartFolder{"chart/folder"};
+inline constexpr TextKey kChartKind{"chart/kind"};
+inline constexpr ChoiceKey kChartLandscape{"chart/landscape"};
+inline constexpr NumberKey kChartSidePx{"chart/sidePx"};
+
 }  // namespace settings_key
 
 // The names of all the keys above.
 inline constexpr std::array kEverySettingsKey = {
-    settings_key::kObserverPlace.name,           settings_key::kFromEarthGeometry.name,
-    settings_key::kFromEarthMaximized.name,      settings_key::kFromEarthZenithUp.name,
-    settings_key::kFromEarthTurned.name,         settings_key::kFromEarthMirrored.name,
-    settings_key::kFromEarthGrid.name,           settings_key::kFromEarthNames.name,
-    settings_key::kLowestSunOverFeatureDeg.name, settings_key::kHighestSunOverFeatureDeg.name,
-    settings_key::kLowestMoonAltitudeDeg.name,   settings_key::kLeastSunDepressionDeg.name,
-    settings_key::kCalendarFolder.name,          settings_key::kInstruments.name,
+    settings_key::kObserverPlace.name,
+    settings_key::kFromEarthGeometry.name,
+    settings_key::kFromEarthMaximized.name,
+    settings_key::kFromEarthZenithUp.name,
+    settings_key::kFromEarthTurned.name,
+    settings_key::kFromEarthMirrored.name,
+    settings_key::kFromEarthGrid.name,
+    settings_key::kFromEarthNames.name,
+    settings_key::kLowestSunOverFeatureDeg.name,
+    settings_key::kHighestSunOverFeatureDeg.name,
+    settings_key::kLowestMoonAltitudeDeg.name,
+    settings_key::kLeastSunDepressionDeg.name,
+    settings_key::kCalendarFolder.name,
+    settings_key::kChartFolder.name,
+    settings_key::kChartKind.name,
+    settings_key::kChartLandscape.name,
+    settings_key::kChartSidePx.name,
+    settings_key::kInstruments.name,
 };
 
 }  // namespace kestrune
