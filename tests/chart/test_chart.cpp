@@ -35,6 +35,7 @@
 #include "chart/PaperSize.h"
 #include "diskdrawing/MoonDiskPicture.h"
 #include "instant/ProgramInstant.h"
+#include "instruments/Instruments.h"
 #include "moonfromearth/MoonFromEarthView.h"
 #include "moonfromearth/MoonFromEarthWindow.h"
 #include "observer/ObserverPlaceChoice.h"
@@ -148,7 +149,8 @@ struct ChartOverMap {
   kestrune::ObserverSettings observer{&view};
   kestrune::ObserverPlaceChoice placeChoice{observer, &view};
   kestrune::MoonFromEarthView fromEarth{view, instant, observer, placeChoice};
-  ChartEntries chart{view, fromEarth, instant, observer};
+  kestrune::Instruments instruments{&view};
+  ChartEntries chart{view, fromEarth, instant, observer, instruments};
 
   ChartOverMap() {
     QObject::connect(&fromEarth, &kestrune::MoonFromEarthView::WindowOpened, &chart,
@@ -351,7 +353,7 @@ class ChartTest : public QObject {
 
   // The chart takes what the window shows: the instant, the place, the Moon, the orientation,
   // the drawings, the marks, the overlays (painted on the chart where the chart's disk stands, in
-  // units) and the interface's language.
+  // units), the instrument in use and the interface's language.
   void theWindowsChoicesOnTheChart() {
     ChartOverMap over;
     MoonFromEarthWindow& window = over.Open();
@@ -376,7 +378,10 @@ class ChartTest : public QObject {
     QCOMPARE(content.marks.pointA->longitudeDeg, 20.0);
     QCOMPARE(content.overlays, std::vector<const kestrune::DiskOverlay*>{&overlay});
     QCOMPARE(content.language, Language::Polish);
-    QVERIFY(content.instrumentLine.isEmpty());
+    // The instrument in use, in the interface's language.
+    QCOMPARE(content.instrumentLine,
+             QString::fromUtf8("Newtonian 200/1200 (1\u00a0200 mm, ⌀ 200 mm) i Plössl 25 mm: ×48, "
+                               "pole 65.0′, źrenica wyjściowa 4.2 mm"));
 
     overlay.painted.clear();
     const QTemporaryDir folder;

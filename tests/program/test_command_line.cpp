@@ -525,9 +525,11 @@ class CommandLineTest : public QObject {
     refuse("a mark without its name", {"--chart=m.pdf", "--from-earth", "--mark= "},
            "--mark needs a feature's name after \"=\"");
     refuse("the chart's options without a chart", {"--from-earth", "--orientation=zenith"},
-           "--orientation, --chart-size and --mark go with --chart=FILE.");
+           "--orientation, --chart-size, --instrument and --mark go with --chart=FILE.");
     refuse("a mark without a chart", {"--mark=Plato"},
-           "--orientation, --chart-size and --mark go with --chart=FILE.");
+           "--orientation, --chart-size, --instrument and --mark go with --chart=FILE.");
+    refuse("an instrument without a chart", {"--from-earth", "--instrument=1200,10,52"},
+           "--orientation, --chart-size, --instrument and --mark go with --chart=FILE.");
     refuse("a chart and a table", {"--chart=m.pdf", "--from-earth", "--almanac", "--observer=0,0"},
            "--chart cannot go with --when or --almanac: ask for one answer at a time.");
     refuse("a chart and the map's sunlight", {"--chart=m.pdf", "--from-earth", "--sunlight"},
@@ -566,6 +568,67 @@ class CommandLineTest : public QObject {
     if (instant) {
       QCOMPARE(*request.instantUnixSecondsUtc, *instant);
     }
+  }
+
+  // --instrument: a telescope's and an eyepiece's focal lengths, the apparent field and a factor,
+  // each read by the program's rule for numbers and checked against its range.
+  void instrumentOption_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");  // empty when accepted
+    QTest::addColumn<double>("telescopeMm");
+    QTest::addColumn<double>("eyepieceMm");
+    QTest::addColumn<double>("fieldDeg");
+    QTest::addColumn<double>("factor");
+    const auto accept = [](const char* name, const char* value, double telescope, double eyepiece,
+                           double field, double factor) {
+      QTest::newRow(name) << QString(value) << QString() << telescope << eyepiece << field
+                          << factor;
+    };
+    const auto refuse = [](const char* name, const char* value, const char* refusal) {
+      QTest::newRow(name) << QString(value) << QString::fromUtf8(refusal) << 0.0 << 0.0 << 0.0
+                          << 0.0;
+    };
+    accept("three numbers", "1200,10,52", 1200.0, 10.0, 52.0, 1.0);
+    accept("with a factor and a decimal mark", "600, 6.5 ,82,0.5", 600.0, 6.5, 82.0, 0.5);
+    accept("the ends of the ranges", "20000,1,120,5", 20000.0, 1.0, 120.0, 5.0);
+    refuse("two numbers", "1200,10",
+           "--instrument: '1200,10' is not an instrument: give TELESCOPE_MM,EYEPIECE_MM,FIELD_DEG");
+    refuse("five numbers", "1200,10,52,2,1", "--instrument: '1200,10,52,2,1' is not an instrument");
+    refuse("a focal length too short", "99,10,52",
+           "--instrument: the telescope's focal length, 99 mm, is outside 100 to 20\u00a0000 mm.");
+    refuse("an apparent field too narrow", "1200,10,5",
+           "--instrument: the apparent field, 5°, is outside 20 to 120°.");
+    refuse("a factor too large", "1200,10,52,6",
+           "--instrument: the Barlow's or reducer's factor, 6, is outside 0.2 to 5.");
+    refuse("not a number", "1200,ten,52",
+           "--instrument: the eyepiece's focal length 'ten' is not a number");
+    refuse("grouped digits", "1'200,10,52",
+           "--instrument: the telescope's focal length '1'200' has grouped digits");
+    refuse("nothing after =", "", "--instrument: '' is not an instrument");
+  }
+  void instrumentOption() {
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    const CommandLineRequest request = kestrune::ReadCommandLine(
+        {"kestrune", "--chart=m.pdf", "--from-earth", "--instrument=" + value});
+    if (!refusal.isEmpty()) {
+      QCOMPARE(request.action, Action::Refuse);
+      QVERIFY2(request.text.startsWith(refusal), qPrintable(request.text));
+      return;
+    }
+    QFETCH(double, telescopeMm);
+    QFETCH(double, eyepieceMm);
+    QFETCH(double, fieldDeg);
+    QFETCH(double, factor);
+    QCOMPARE(request.action, Action::WriteChart);
+    QVERIFY(request.instrument);
+    QCOMPARE(request.instrument->telescope.focalLengthMm, telescopeMm);
+    QCOMPARE(request.instrument->factor, factor);
+    const auto& eyepiece = std::get<kestrune::Eyepiece>(request.instrument->receiver);
+    QCOMPARE(eyepiece.focalLengthMm, eyepieceMm);
+    QCOMPARE(eyepiece.apparentFieldDeg, fieldDeg);
+    QCOMPARE(kestrune::ReadCommandLine({"kestrune", "--chart=m.pdf", "--from-earth"}).instrument,
+             std::nullopt);
   }
 
   // The program itself, without any display: the help, the version and every refusal come before

@@ -419,6 +419,21 @@ class ChartTest(unittest.TestCase):
             self.assertIn(line, text)
         self.assertEqual(pdf_paper(self.in_folder("moon.pdf")), "A4")
 
+    def test_the_instrument(self):
+        """The instrument the line gives is described in the header (no aperture given: no exit
+        pupil); without one, the one in use, the default set's on a first run. The text reads back
+        as typed: "field" is not one glyph for "fi", and the no-break space of "1 200" reads as a
+        blank."""
+        answer = self.chart(["--chart=given.pdf", JANUARY_3, WARSAW, "--mark=Plato",
+                             "--instrument=1200,10,52,2"], LC_ALL="C.UTF-8")
+        self.assertEqual(answer, (0, "", ""))
+        self.assertIn("1200 mm telescope (1 200 mm) with a factor of 2× and 10 mm eyepiece: "
+                      "×240, field 13.0′", pdf_text(self.in_folder("given.pdf")))
+        answer = self.chart(["--chart=in-use.pdf", JANUARY_3, WARSAW], LC_ALL="C.UTF-8")
+        self.assertEqual(answer, (0, "", ""))
+        self.assertIn("Newtonian 200/1200 (1 200 mm, ⌀ 200 mm) and Plössl 25 mm: ×48, field "
+                      "65.0′, exit pupil 4.2 mm", pdf_text(self.in_folder("in-use.pdf")))
+
     def test_the_locales_paper(self):
         for locale, paper in (("en_US.UTF-8", "letter"), ("es_MX.UTF-8", "letter"),
                               ("pl_PL.UTF-8", "A4"), ("en_GB.UTF-8", "A4")):

@@ -15,10 +15,12 @@
 #include "chart/PaperSize.h"
 #include "controls/Captions.h"
 #include "instant/ProgramInstant.h"
+#include "instruments/Instruments.h"
 #include "mapview/MapView.h"
 #include "moonfromearth/MoonFromEarthView.h"
 #include "moonfromearth/MoonFromEarthWindow.h"
 #include "observer/ObserverSettings.h"
+#include "opticstext/InstrumentText.h"
 
 namespace kestrune {
 
@@ -57,12 +59,13 @@ QAction* NewEntry(QObject* parent, QKeySequence key) {
 }  // namespace
 
 ChartEntries::ChartEntries(MapView& view, MoonFromEarthView& fromEarth, ProgramInstant& instant,
-                           ObserverSettings& observer)
+                           ObserverSettings& observer, Instruments& instruments)
     : QObject(&view),
       view_(view),
       fromEarth_(fromEarth),
       instant_(instant),
       observer_(observer),
+      instruments_(instruments),
       save_(NewEntry(this, QKeySequence(Qt::CTRL | Qt::Key_S))),
       print_(NewEntry(this, QKeySequence(Qt::CTRL | Qt::Key_P))) {
   connect(save_, &QAction::triggered, this, &ChartEntries::ChooseFile);
@@ -103,7 +106,6 @@ void ChartEntries::ApplyLanguage() {
 ChartContent ChartEntries::ChartOfWindow(const MoonFromEarthWindow& window,
                                          const std::variant<ChartPage, ChartPicture>& sheet) const {
   const MoonDiskControl& disk = window.Disk();
-  // The instrument's line comes with the instruments' own feature; none until then.
   return {.unixSecondsUtc = instant_.UnixSecondsUtc(),
           .observer = observer_.Place(),
           .view = window.View(),
@@ -112,7 +114,8 @@ ChartContent ChartEntries::ChartOfWindow(const MoonFromEarthWindow& window,
           .marks = disk.Marks(),
           .language = view_.InterfaceLanguage(),
           .overlays = disk.Overlays(),
-          .instrumentLine = {},
+          .instrumentLine = QString::fromStdString(
+              InstrumentDescription(instruments_.InUse(), view_.InterfaceLanguage())),
           .sheet = sheet};
 }
 

@@ -22,6 +22,7 @@ class ChartOptionsDialog;
 class MapView;
 class MoonFromEarthView;
 class MoonFromEarthWindow;
+class Instruments;
 class ObserverSettings;
 class ProgramInstant;
 
@@ -43,7 +44,7 @@ class ChartEntries : public QObject {
 
  public:
   ChartEntries(MapView& view, MoonFromEarthView& fromEarth, ProgramInstant& instant,
-               ObserverSettings& observer);
+               ObserverSettings& observer, Instruments& instruments);
   ~ChartEntries() override;
 
   // Lists the entries at the end of the window's menu, their keys working there.
@@ -82,6 +83,7 @@ class ChartEntries : public QObject {
   MoonFromEarthView& fromEarth_;
   ProgramInstant& instant_;
   ObserverSettings& observer_;
+  Instruments& instruments_;
   QAction* save_;
   QAction* print_;
   std::unique_ptr<QPrinter> printer_;

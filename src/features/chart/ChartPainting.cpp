@@ -23,6 +23,9 @@ constexpr int kHeaderTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop
 
 QFont HeaderFont(bool title) {
   QFont font = InterfaceFont();
+  // Without ligatures, so that a search of the PDF for "field" finds it ("fi" is otherwise one
+  // glyph that a reader of the file may not take apart).
+  font.setStyleStrategy(QFont::PreferNoShaping);
   if (title) {
     font.setPixelSize(kTitlePixelSize);
     font.setBold(true);
@@ -112,6 +115,9 @@ void PaintChart(QPainter& painter, const ChartContent& content, const QImage& ma
   }
 
   painter.save();
+  // What is drawn over the disk stays on its sky, as the window's control keeps it within itself:
+  // a field wider than the Moon does not run over the header.
+  painter.setClipRect(layout.skyPx);
   painter.scale(surface.pxPerUnit, surface.pxPerUnit);
   PaintDiskAnnotations(painter, {{&disk, layout.diskCentreUnits, layout.diskRadiusUnits},
                                  scene,

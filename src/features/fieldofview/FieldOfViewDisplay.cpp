@@ -4,6 +4,7 @@
 
 #include "catalog/FeatureText.h"
 #include "controls/Captions.h"
+#include "fieldofview/FieldAbout.h"
 #include "fieldofview/FieldOutlineLayer.h"
 #include "geometry/AngleText.h"
 #include "instruments/Instruments.h"
@@ -100,22 +101,23 @@ void FieldOfViewDisplay::Update() {
   if (window_ == nullptr) {
     return;
   }
-  const MoonView& moon = window_->View();
-  const OrthographicDisk& disk = window_->Disk().Disk();
-  // A centre on the far side is not in view: the field stands at the disk's centre.
-  const bool centreInView = centre_ && disk.ToDisk(centre_->place);
-  const std::optional<Centre> centre = centreInView ? centre_ : std::nullopt;
-  const SelenographicPlace place = centre ? centre->place : disk.View().subObserver;
   const InstrumentInUse instrument = instruments_.InUse();
-  const FieldOnDisk field = FieldOnDrawing(SkyFieldOf(instrument), *disk.ToDisk(place),
-                                           MoonSemidiameterDeg(moon.moon.distanceKm),
-                                           window_->Orientation(), window_->Angles());
-  overlay_.Show(field);
+  const MoonView& moon = window_->View();
+  const EyepieceOrientation orientation = window_->Orientation();
+  std::optional<Centre> centre = centre_;
+  std::optional<FieldAtPlace> at =
+      centre ? FieldAbout(instrument, moon, orientation, centre->place) : std::nullopt;
+  if (!at) {
+    // Nothing marked, or a centre on the far side: the field stands at the disk's centre.
+    centre.reset();
+    at = FieldAbout(instrument, moon, orientation,
+                    {moon.libration.latitudeDeg, moon.libration.longitudeDeg});
+  }
+  overlay_.Show(at->field);
   window_->Disk().update();
-  line_->setText(QString::fromStdString(
-      FieldLine(instrument, DistanceToPlaceKm(moon.moon.distanceKm, disk, place),
-                NameOf(centre).toStdString(), view_.InterfaceLanguage())));
-  outline_->Show(OutlineOnMoon(field, disk, kOutlineSamples), view_.Frame());
+  line_->setText(QString::fromStdString(FieldLine(
+      instrument, at->placeDistanceKm, NameOf(centre).toStdString(), view_.InterfaceLanguage())));
+  outline_->Show(OutlineOnMoon(at->field, window_->Disk().Disk(), kOutlineSamples), view_.Frame());
 }
 
 }  // namespace kestrune

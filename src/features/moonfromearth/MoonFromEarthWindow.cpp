@@ -211,10 +211,6 @@ EyepieceOrientation MoonFromEarthWindow::Orientation() const {
           actions_.turned->isChecked(), actions_.mirrored->isChecked()};
 }
 
-SkyAngles MoonFromEarthWindow::Angles() const {
-  return SkyAnglesOf(view_);
-}
-
 void MoonFromEarthWindow::Refresh() {
   view_ = ObserveMoon(instant_.UnixSecondsUtc(), observer_.Place());
   disk_->Show(DiskSceneOf(view_, Orientation()));

@@ -57,12 +57,7 @@ class MoonFromEarthWindow : public QWidget {
 
   void SetLanguage(Language language);
 
-  Language InterfaceLanguage() const { return language_; }
   EyepieceOrientation Orientation() const;
-  // The position angles of the Moon's axis and of the zenith at the view's instant and place (from
-  // the Earth's centre there is no zenith: its angle is taken as 0, up staying the celestial
-  // north).
-  SkyAngles Angles() const;
   const MoonView& View() const { return view_; }
   MoonDiskControl& Disk() const { return *disk_; }
   QLabel& Caption() const { return *caption_; }

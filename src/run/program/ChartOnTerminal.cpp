@@ -9,8 +9,12 @@
 #include "chart/ChartFailureText.h"
 #include "chart/ChartFile.h"
 #include "chart/PaperSize.h"
+#include "fieldofview/FieldAbout.h"
+#include "fieldofview/FieldOverlay.h"
+#include "instruments/Instruments.h"
 #include "moonfromearth/FromEarthSettings.h"
 #include "observer/ObserverSettings.h"
+#include "opticstext/InstrumentText.h"
 #include "program/StartMessages.h"
 #include "resources/EmbeddedFeatureIndex.h"
 #include "resources/EmbeddedMaps.h"
@@ -74,18 +78,32 @@ int WriteChartOnTerminal(const CommandLineRequest& request, char* programName) {
       request.observer ? ObserverPlace(*request.observer) : ObserverSettings().Place();
   const std::int64_t instant =
       request.instantUnixSecondsUtc.value_or(QDateTime::currentSecsSinceEpoch());
+  const MoonView view = ObserveMoon(instant, observer);
+  const EyepieceOrientation orientation = request.orientation.value_or(
+      EyepieceOrientation{remembered.zenithUp ? DrawingUp::kZenith : DrawingUp::kCelestialNorth,
+                          remembered.turned, remembered.mirrored});
+  // The field stands on the feature marked, as in the window; at the disk's centre without one
+  // or when it is on the far side.
+  const InstrumentInUse instrument = request.instrument.value_or(Instruments().InUse());
+  std::optional<FieldAtPlace> field =
+      marks.found ? FieldAbout(instrument, view, orientation, *marks.found) : std::nullopt;
+  if (!field) {
+    field = FieldAbout(instrument, view, orientation,
+                       {view.libration.latitudeDeg, view.libration.longitudeDeg});
+  }
+  FieldOverlay fieldOverlay;
+  fieldOverlay.Show(field->field);
   const ChartContent content{
       .unixSecondsUtc = instant,
       .observer = observer,
-      .view = ObserveMoon(instant, observer),
-      .orientation = request.orientation.value_or(
-          EyepieceOrientation{remembered.zenithUp ? DrawingUp::kZenith : DrawingUp::kCelestialNorth,
-                              remembered.turned, remembered.mirrored}),
+      .view = view,
+      .orientation = orientation,
       .drawings = {remembered.grid, remembered.names},
       .marks = marks,
       .language = Language::English,
-      .overlays = {},
-      .instrumentLine = {},
+      .overlays = {&fieldOverlay},
+      .instrumentLine =
+          QString::fromStdString(InstrumentDescription(instrument, Language::English)),
       .sheet = ChartKindOfFile(request.chartPath) == ChartKind::kPdf
                    ? std::variant<ChartPage, ChartPicture>(ChartPage{LocalPaperSize()})
                    : std::variant<ChartPage, ChartPicture>(

@@ -13,6 +13,7 @@
 #include "controls/ProgramVersion.h"
 #include "geometry/NumberText.h"
 #include "observingplans/ObservingWindows.h"
+#include "program/InstrumentOption.h"
 #include "program/IsoInstant.h"
 #include "program/QuotedArgument.h"
 
@@ -280,6 +281,21 @@ QString ChooseChartSize(Reading& reading, const std::optional<QString>& value) {
   return {};
 }
 
+QString ChooseInstrument(Reading& reading, const std::optional<QString>& value) {
+  if (!value) {
+    return QStringLiteral(
+        "--instrument needs the instrument after \"=\": "
+        "TELESCOPE_MM,EYEPIECE_MM,FIELD_DEG[,FACTOR], "
+        "such as --instrument=1200,10,52.");
+  }
+  auto instrument = ReadInstrumentOption(*value);
+  if (const QString* refusal = std::get_if<QString>(&instrument)) {
+    return *refusal;
+  }
+  reading.request.instrument = std::get<InstrumentInUse>(std::move(instrument));
+  return {};
+}
+
 QString ChooseMark(Reading& reading, const std::optional<QString>& value) {
   if (!value || value->trimmed().isEmpty()) {
     return QStringLiteral(
@@ -340,6 +356,12 @@ const ProgramOption kProgramOptions[] = {
     {0, QLatin1String("chart-size"), true,
      "--chart-size=PIXELS: a PNG chart's side, 500 to 8000 pixels (2000 when not given).",
      ChooseChartSize},
+    {0, QLatin1String("instrument"), true,
+     "--instrument=TELESCOPE_MM,EYEPIECE_MM,FIELD_DEG[,FACTOR]: the instrument whose field the "
+     "chart shows: the telescope's and the eyepiece's focal lengths in millimetres, the "
+     "eyepiece's apparent field in degrees and a Barlow's or reducer's factor (1 when not given), "
+     "such as 1200,10,52; the instrument in use when not given.",
+     ChooseInstrument},
     {0, QLatin1String("mark"), true,
      "--mark=NAME marks the feature NAME on the chart as the search marks it; NAME is matched as "
      "the search field matches it.",
@@ -441,7 +463,9 @@ QString HelpText() {
              "       kestrune --chart=FILE.pdf|FILE.png --from-earth[=INSTANT] "
              "[--observer=LAT,LON[,HEIGHT]]\n"
              "                [--orientation=north|zenith[,turned][,mirrored]] "
-             "[--chart-size=PIXELS] [--mark=NAME]\n") +
+             "[--chart-size=PIXELS]\n"
+             "                [--instrument=TELESCOPE_MM,EYEPIECE_MM,FIELD_DEG[,FACTOR]] "
+             "[--mark=NAME]\n") +
          parser.helpText().section(QLatin1Char('\n'), 1);
 }
 
@@ -514,8 +538,10 @@ QString TableRefusal(const Reading& reading) {
 QString ChartRefusal(const Reading& reading) {
   const CommandLineRequest& request = reading.request;
   if (request.chartPath.isEmpty()) {
-    return request.orientation || request.chartSidePx || !request.markName.isEmpty()
-               ? QStringLiteral("--orientation, --chart-size and --mark go with --chart=FILE.")
+    return request.orientation || request.chartSidePx || request.instrument ||
+                   !request.markName.isEmpty()
+               ? QStringLiteral(
+                     "--orientation, --chart-size, --instrument and --mark go with --chart=FILE.")
                : QString();
   }
   if (!request.fromEarth) {

@@ -7,6 +7,7 @@
 
 #include "astronomy/ObserverPlace.h"
 #include "geometry/EyepieceOrientation.h"
+#include "optics/Instruments.h"
 
 namespace kestrune {
 
@@ -41,6 +42,8 @@ struct CommandLineRequest {
   // The feature the chart marks, as the user typed it without the blanks around it; empty for
   // none.
   QString markName = {};
+  // The instrument whose field the chart shows, when the line gives one; the one in use otherwise.
+  std::optional<InstrumentInUse> instrument = {};
 };
 
 // The tables' lengths when --days is not given; --days takes kPlanShortestDays to
@@ -53,7 +56,8 @@ inline constexpr int kDefaultAlmanacDays = 30;
 //
 // The program's options are exactly -h, --help, -v, --version, --sunlight[=INSTANT],
 // --from-earth[=INSTANT], --observer=LAT,LON[,HEIGHT], --when=NAME, --almanac, --from=INSTANT,
-// --days=N, --chart=FILE, --orientation=north|zenith[,turned][,mirrored], --chart-size=PIXELS and
+// --days=N, --chart=FILE, --orientation=north|zenith[,turned][,mirrored], --chart-size=PIXELS,
+// --instrument=TELESCOPE_MM,EYEPIECE_MM,FIELD_DEG[,FACTOR] (program/InstrumentOption.h) and
 // --mark=NAME. --sunlight starts with the map lit by the Sun of the run's instant; --from-earth
 // opens the Moon-from-Earth view too, at that instant; --observer places the observer (degrees
 // north and east, metres above the ellipsoid, astronomy/ObserverPlace.h). --when=NAME prints the
@@ -62,8 +66,9 @@ inline constexpr int kDefaultAlmanacDays = 30;
 // --days belong to them alone, and only one of them may be asked. --chart=FILE writes the chart of
 // the Moon from the Earth at the run's instant as FILE, a PDF or a PNG by its ending, and needs
 // --from-earth (with or without its instant); --orientation, --chart-size (a PNG's side, 500 to
-// 8000) and --mark belong to it alone, and it goes with neither the tables nor --sunlight. The run
-// has one instant: now, or the ISO 8601 instant with its zone (program/IsoInstant.h) that
+// 8000), --instrument and --mark belong to it alone, and it goes with neither the tables nor
+// --sunlight. The run has one instant: now, or the ISO 8601 instant with its zone
+// (program/IsoInstant.h) that
 // --sunlight=, --from-earth= or --from= gives, which then holds for all of them; two of them that
 // give two different instants refuse the line, the same instant given twice is one. The numbers of
 // --observer, --days and --chart-size are read by the program's one rule for numbers

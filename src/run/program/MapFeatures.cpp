@@ -42,7 +42,7 @@ MapFeatures::MapFeatures(MapView& view)
       instruments_(new Instruments(&view)),
       instrumentEntries_(new InstrumentEntries(view, *instruments_)),
       fieldOfView_(new FieldOfViewDisplay(view, *instruments_)),
-      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_)) {
+      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_, *instruments_)) {
   ListMenu(view);
   Connect();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "astronomy/MoonFromEarth.h"
+#include "geometry/EyepieceOrientation.h"
+#include "optics/FieldOfView.h"
+#include "optics/Instruments.h"
+
+namespace kestrune {
+
+// The field of an instrument standing on a place of the Moon, as the view's disk draws it in the
+// orientation (moonfromearth/DiskScene.h): its size at the Moon's apparent semidiameter from the
+// view's distance, turned as the drawing, and the distance from the observer to the place, which
+// the field's span in kilometres is worked out at.
+struct FieldAtPlace {
+  FieldOnDisk field;
+  double placeDistanceKm;
+};
+
+// Nothing for a place on the far side.
+std::optional<FieldAtPlace> FieldAbout(const InstrumentInUse& instrument, const MoonView& view,
+                                       const EyepieceOrientation& orientation,
+                                       const SelenographicPlace& place);
+
+}  // namespace kestrune
