@@ -1,6 +1,6 @@
 // Speed of showing the field of the instrument in use over the Moon-from-Earth disk: the control
 // painted again after the field moved to another centre, on top of the disk's picture drawn once
-// (a 1000-pixel disk from the 4000 x 2000 map), with the grid and the names over it or without.
+// (a 1000-pixel disk from the 4000 x 2000 map), with the grid or the names over it or without.
 //
 //   build/bench/bench_field_of_view
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kControlSidePx = 1000 + 2 * kestrune::kSkyMarginPx;
 
-// DRAWINGS 1: the grid and the names too. A circle of 0.4 of the radius moved round the disk.
+// DRAWINGS: 1 the grid, 2 the names, 3 both. A circle of 0.4 of the radius moved round the disk.
 void FieldRedrawn(benchmark::State& state) {
   const QImage map =
       kestrune::DecodeEmbeddedMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
@@ -28,7 +28,7 @@ void FieldRedrawn(benchmark::State& state) {
   kestrune::DiskScene scene;
   scene.view = {{-5.1, 6.3}, {-21.4, false}};
   disk.Show(scene);
-  disk.SetDrawings({state.range(0) != 0, state.range(0) != 0});
+  disk.SetDrawings({(state.range(0) & 1) != 0, (state.range(0) & 2) != 0});
   kestrune::FieldOverlay field;
   disk.AddOverlay(field);
   QImage shown(disk.size(), QImage::Format_RGB32);
@@ -46,7 +46,13 @@ void FieldRedrawn(benchmark::State& state) {
     state.SkipWithError("the disk's picture was drawn again");
   }
 }
-BENCHMARK(FieldRedrawn)->ArgName("DRAWINGS")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldRedrawn)
+    ->ArgName("DRAWINGS")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -250,6 +250,42 @@ class MoonDiskControlTest : public QObject {
 
   // However large the control, the picture is at most kMaxPictureSidePx, in its middle, and the
   // disk answers the pointer at its centre.
+  // The grid and the names are drawn once for the picture and kept while only the marks or the
+  // overlays change; every change that moves them draws them again: the control then shows what a
+  // control made in that state shows.
+  void drawingsFollowWhatMovesThem_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("the language") << 0;
+    QTest::newRow("the drawings") << 1;
+    QTest::newRow("the size") << 2;
+    QTest::newRow("the scene") << 3;
+    QTest::newRow("a mark") << 4;
+  }
+  void drawingsFollowWhatMovesThem() {
+    QFETCH(int, change);
+    const auto stateOf = [change](MoonDiskControl& control, bool changed) {
+      control.resize(changed && change == 2 ? QSize(420, 380) : QSize(460, 460));
+      control.Show(SceneFromWarsaw(k2027January3At2000, changed && change == 3 ? 25.0 : 0.0));
+      control.SetDrawings({true, !(changed && change == 1)});
+      control.SetLanguage(changed && change == 0 ? kestrune::Language::Polish
+                                                 : kestrune::Language::English);
+      kestrune::DiskMarks marks;
+      if (changed && change == 4) {
+        marks.found = kestrune::SelenographicPlace{-43.3, -11.2};
+      }
+      control.SetMarks(marks);
+    };
+    MoonDiskControl changed(GreyMap(), nullptr);
+    stateOf(changed, false);
+    const QImage before = changed.grab().toImage();
+    stateOf(changed, true);
+    const QImage after = changed.grab().toImage();
+    MoonDiskControl fresh(GreyMap(), nullptr);
+    stateOf(fresh, true);
+    QCOMPARE(after, fresh.grab().toImage());
+    QVERIFY(after != before);
+  }
+
   void pictureBoundedWhateverTheSize() {
     MoonDiskControl control(GreyMap(), nullptr);
     control.resize(6000, 5000);

@@ -200,7 +200,7 @@ std::array<SkyLetter, 4> SkyLettersOf(const DiskAnnotations& annotations) {
            {QLatin1Char('W'), at(sky.west)}}};
 }
 
-void PaintDiskAnnotations(QPainter& painter, const DiskAnnotations& annotations) {
+void PaintDiskDrawings(QPainter& painter, const DiskAnnotations& annotations) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (annotations.drawings.grid) {
@@ -209,6 +209,12 @@ void PaintDiskAnnotations(QPainter& painter, const DiskAnnotations& annotations)
   if (annotations.drawings.names) {
     PaintNames(painter, annotations);
   }
+  painter.restore();
+}
+
+void PaintDiskMarks(QPainter& painter, const DiskAnnotations& annotations) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   PaintMarks(painter, annotations);
   for (const DiskOverlay* overlay : annotations.overlays) {
     painter.save();
@@ -217,6 +223,11 @@ void PaintDiskAnnotations(QPainter& painter, const DiskAnnotations& annotations)
   }
   PaintSky(painter, annotations);
   painter.restore();
+}
+
+void PaintDiskAnnotations(QPainter& painter, const DiskAnnotations& annotations) {
+  PaintDiskDrawings(painter, annotations);
+  PaintDiskMarks(painter, annotations);
 }
 
 }  // namespace kestrune

@@ -68,10 +68,14 @@ std::vector<DiskName> NamesWritten(const DiskAnnotations& annotations);
 // The letters N, E, S and W as written round the disk, half the sky's margin beyond the limb.
 std::array<SkyLetter, 4> SkyLettersOf(const DiskAnnotations& annotations);
 
-// Paints, in this order: the 10 degree grid and the names when the drawings ask for them, the
-// marks, each overlay (the painter saved and restored round it), the letters of the sky's
-// directions and the mark at the limb where the Moon's north pole points (a dot at the pole itself
-// when it is on the near side). The painter is left as it was given.
+// Paints, in this order: the 10 degree grid and the names when the drawings ask for them
+// (PaintDiskDrawings, which change only with the scene, the size, the drawings, the language and
+// the font), then the marks, each overlay (the painter saved and restored round it), the letters
+// of the sky's directions and the mark at the limb where the Moon's north pole points (a dot at
+// the pole itself when it is on the near side) (PaintDiskMarks). The painter is left as it was
+// given.
 void PaintDiskAnnotations(QPainter& painter, const DiskAnnotations& annotations);
+void PaintDiskDrawings(QPainter& painter, const DiskAnnotations& annotations);
+void PaintDiskMarks(QPainter& painter, const DiskAnnotations& annotations);
 
 }  // namespace kestrune

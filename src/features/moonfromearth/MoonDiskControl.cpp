@@ -16,6 +16,10 @@ namespace kestrune {
 
 namespace {
 
+// How far beyond the Moon's picture a name written near the limb may reach: the longest names are
+// some 150 pixels wide, centred within the disk.
+constexpr int kDrawingsReachPx = 96;
+
 QPoint PixelUnder(QPointF position) {
   return QPoint(static_cast<int>(std::floor(position.x())),
                 static_cast<int>(std::floor(position.y())));
@@ -44,6 +48,7 @@ void MoonDiskControl::Show(const DiskScene& scene) {
 
 void MoonDiskControl::SetDrawings(const DiskDrawings& drawings) {
   drawings_ = drawings;
+  drawnStale_ = true;
   update();
 }
 
@@ -68,6 +73,7 @@ DiskPlacement MoonDiskControl::Placement() const {
 
 void MoonDiskControl::SetLanguage(Language language) {
   language_ = language;
+  drawnStale_ = true;
   update();
 }
 
@@ -120,19 +126,58 @@ void MoonDiskControl::resizeEvent(QResizeEvent* event) {
   if (FitToSize()) {
     pictureStale_ = true;
   }
+  drawnStale_ = true;
+}
+
+void MoonDiskControl::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    drawnStale_ = true;
+  }
+}
+
+void MoonDiskControl::DrawDrawings() {
+  drawnStale_ = false;
+  if (!drawings_.grid && !drawings_.names) {
+    drawn_ = QImage();
+    return;
+  }
+  // The picture and the sky round it as far as a name near the limb may reach, within the control.
+  const QRect area =
+      QRect(PictureOrigin(), QSize(side_, side_))
+          .adjusted(-kDrawingsReachPx, -kDrawingsReachPx, kDrawingsReachPx, kDrawingsReachPx)
+          .intersected(rect());
+  if (drawn_.size() != area.size()) {
+    drawn_ = QImage(area.size(), QImage::Format_RGB32);
+  }
+  drawnOrigin_ = area.topLeft();
+  drawn_.fill(Qt::black);
+  QPainter painter(&drawn_);
+  painter.translate(-drawnOrigin_);
+  painter.drawImage(PictureOrigin(), picture_);
+  PaintDiskDrawings(painter, Annotations());
 }
 
 void MoonDiskControl::paintEvent(QPaintEvent* event) {
   if (pictureStale_) {
     DrawMoon();
+    drawnStale_ = true;
   }
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::black);
   if (picture_.isNull()) {
+    painter.fillRect(event->rect(), Qt::black);
     return;
   }
-  painter.drawImage(PictureOrigin(), picture_);
-  PaintDiskAnnotations(painter, Annotations());
+  if (drawnStale_) {
+    DrawDrawings();
+  }
+  painter.fillRect(event->rect(), Qt::black);
+  if (drawn_.isNull()) {
+    painter.drawImage(PictureOrigin(), picture_);
+  } else {
+    painter.drawImage(drawnOrigin_, drawn_);
+  }
+  PaintDiskMarks(painter, Annotations());
 }
 
 DiskAnnotations MoonDiskControl::Annotations() const {

@@ -95,6 +95,7 @@ class MoonDiskControl : public QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -103,6 +104,9 @@ class MoonDiskControl : public QWidget {
   // The picture's side and the disk's radius for the control's size; true when they changed.
   bool FitToSize();
   void DrawMoon();
+  // The picture with the grid and the names drawn over it, and the sky round it as far as
+  // kDrawingsReachPx; nothing when neither is asked for.
+  void DrawDrawings();
   // What is painted over the picture, as the control shows it now.
   DiskAnnotations Annotations() const;
 
@@ -118,6 +122,12 @@ class MoonDiskControl : public QWidget {
   QImage picture_;
   // The picture no longer shows the scene at the size: the next paint draws it.
   bool pictureStale_ = true;
+  // The picture of the Moon with the grid and the names drawn over it, made anew only when the
+  // picture, the size, the drawings, the language or the font changed: a paint after the marks or
+  // the overlays moved only copies it.
+  QImage drawn_;
+  QPoint drawnOrigin_;
+  bool drawnStale_ = true;
   int drawCount_ = 0;
 };
 
