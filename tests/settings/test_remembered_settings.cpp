@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "moonfromearth/FromEarthSettings.h"
+#include "nightvision/NightVision.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
 #include "settings/SettingsKeys.h"
@@ -42,6 +43,7 @@ Reading WhatTheProgramReads() {
   const kestrune::FromEarthPlace place = kestrune::RememberedFromEarthPlace();
   const ObservingThresholds thresholds = kestrune::RememberedThresholds();
   const std::optional<QRect>& geometry = place.normalGeometry;
+  const kestrune::NightVision nightVision;
   return {
       {key::kObserverPlace.name, kestrune::ObserverSettingText(ObserverSettings().Place())},
       {key::kFromEarthGeometry.name, geometry ? QStringLiteral("%1,%2 %3x%4")
@@ -61,12 +63,14 @@ Reading WhatTheProgramReads() {
       {key::kLowestMoonAltitudeDeg.name, QString::number(thresholds.lowestMoonAltitudeDeg)},
       {key::kLeastSunDepressionDeg.name, QString::number(thresholds.leastSunDepressionDeg)},
       {key::kCalendarFolder.name, kestrune::RememberedCalendarFolder()},
+      {key::kNightVisionOn.name, ChoiceText(nightVision.On())},
+      {key::kNightBrightnessPercent.name, QString::number(nightVision.BrightnessPercent())},
   };
 }
 
 // What the program reads for every key, given in the order of kEverySettingsKey: the place, the
 // Moon from Earth window's size and place, maximized, zenith up, turned, mirrored, grid and names,
-// the four thresholds, the calendar folder.
+// the four thresholds, the calendar folder, night vision on and its brightness.
 Reading InKeyOrder(const QStringList& values) {
   Reading reading;
   for (std::size_t i = 0; i < kestrune::kEverySettingsKey.size(); ++i) {
@@ -78,7 +82,7 @@ Reading InKeyOrder(const QStringList& values) {
 // The defaults, as a run without settings starts.
 Reading Defaults() {
   return InKeyOrder({"centre", "none", "false", "false", "false", "false", "false", "false", "2",
-                     "20", "15", "6", QDir::homePath()});
+                     "20", "15", "6", QDir::homePath(), "false", "100"});
 }
 
 // A settings file whose lines give the keys these values, as a hand or another program wrote it.
@@ -136,10 +140,15 @@ std::vector<DamagedRow> DamagedRows() {
       {"the calendar folder, empty", {{key::kCalendarFolder.name, ""}}},
       {"the calendar folder, a list", {{key::kCalendarFolder.name, "/home/ewa/a,b"}}},
       {"the calendar folder, bytes", {{key::kCalendarFolder.name, "@ByteArray(/home/ewa)"}}},
+      {"night vision's brightness, not a level", {{key::kNightBrightnessPercent.name, "60"}}},
+      {"night vision's brightness, a fraction", {{key::kNightBrightnessPercent.name, "70.5"}}},
+      {"night vision's brightness, out of range", {{key::kNightBrightnessPercent.name, "300"}}},
+      {"night vision's brightness, words", {{key::kNightBrightnessPercent.name, "dim"}}},
+      {"night vision's brightness, a list", {{key::kNightBrightnessPercent.name, "50,30"}}},
   };
   for (const kestrune::ChoiceKey choice :
        {key::kFromEarthMaximized, key::kFromEarthZenithUp, key::kFromEarthTurned,
-        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames}) {
+        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames, key::kNightVisionOn}) {
     for (const char* damage : {"garbage", "1", "TRUE", "true,false", "@Rect(1 2 3 4)"}) {
       rows.push_back({damage, {{choice.name, damage}}});
     }
@@ -216,10 +225,16 @@ class RememberedSettingsTest : public QObject {
     kestrune::RememberFromEarthPlace({QRect(-1900, 30, 500, 420), true});
     kestrune::RememberThresholds({-1.5, 35.5, 0.0, 18.0});
     kestrune::RememberCalendarFolder(QString::fromUtf8("/home/ewa/Księżyc, plany"));
+    {
+      kestrune::NightVision nightVision;
+      nightVision.SetOn(true);
+      QVERIFY(nightVision.SetBrightnessPercent(30));
+    }
     QVERIFY(StartSettingsAgain());
-    const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true",
-                                         "true", "false", "true", "true", "false", "-1.5", "35.5",
-                                         "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany")});
+    const Reading expected =
+        InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true", "true", "false",
+                    "true", "true", "false", "-1.5", "35.5", "0", "18",
+                    QString::fromUtf8("/home/ewa/Księżyc, plany"), "true", "30"});
     QCOMPARE(WhatTheProgramReads(), expected);
     // Text only: no value in the toolkit's own forms (@Rect, @Variant...).
     QVERIFY2(!SettingsFileText().contains('@'), SettingsFileText().constData());
@@ -249,7 +264,7 @@ class RememberedSettingsTest : public QObject {
                           "lowestSunOverFeatureDeg=-1.5\n"));
     const Reading expected =
         InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true",
-                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b"});
+                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b", "false", "100"});
     QCOMPARE(WhatTheProgramReads(), expected);
   }
 

@@ -43,6 +43,10 @@ inline constexpr NumberKey kLowestMoonAltitudeDeg{"planning/lowestMoonAltitudeDe
 inline constexpr NumberKey kLeastSunDepressionDeg{"planning/leastSunDepressionDeg"};
 inline constexpr TextKey kCalendarFolder{"planning/calendarFolder"};
 
+// Night vision: whether it is on, and its brightness in percent of full brightness.
+inline constexpr ChoiceKey kNightVisionOn{"nightVision/on"};
+inline constexpr NumberKey kNightBrightnessPercent{"nightVision/brightnessPercent"};
+
 }  // namespace settings_key
 
 // The names of all the keys above.
@@ -53,7 +57,8 @@ inline constexpr std::array kEverySettingsKey = {
     settings_key::kFromEarthGrid.name,           settings_key::kFromEarthNames.name,
     settings_key::kLowestSunOverFeatureDeg.name, settings_key::kHighestSunOverFeatureDeg.name,
     settings_key::kLowestMoonAltitudeDeg.name,   settings_key::kLeastSunDepressionDeg.name,
-    settings_key::kCalendarFolder.name,
+    settings_key::kCalendarFolder.name,          settings_key::kNightVisionOn.name,
+    settings_key::kNightBrightnessPercent.name,
 };
 
 }  // namespace kestrune
