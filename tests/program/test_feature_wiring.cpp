@@ -36,6 +36,7 @@
 #include "moonfromearth/MoonDiskControl.h"
 #include "moonfromearth/MoonFromEarthView.h"
 #include "moonfromearth/MoonFromEarthWindow.h"
+#include "nightvisionswitch/NightVisionSwitch.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
@@ -183,8 +184,10 @@ class FeatureWiringTest : public QObject {
                                             "Zoom out",
                                             "Moon from Earth…",
                                             "When to observe ",
-                                            "The Moon this month…"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                                            "The Moon this month…",
+                                            "Night vision",
+                                            "Night vision brightness"}
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "R"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",
                                            "Oświetlenie w wybranej chwili…",
@@ -196,8 +199,10 @@ class FeatureWiringTest : public QObject {
                                            "Pomniejsz",
                                            "Księżyc z Ziemi…",
                                            "Kiedy obserwować",
-                                           "Księżyc w tym miesiącu…"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E"};
+                                           "Księżyc w tym miesiącu…",
+                                           "Widzenie nocne",
+                                           "Jasność widzenia nocnego"}
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "R"};
   }
   // The right button over the map opens the menu of every feature's entries, in the program's
   // order and the interface language.
@@ -213,7 +218,7 @@ class FeatureWiringTest : public QObject {
     // The planning entry names whatever lies under the pointer, which the window system places:
     // only the words before the name are compared.
     QStringList texts = EntryTexts(*menu);
-    const qsizetype nightsEntry = entries.size() - 2;
+    constexpr qsizetype nightsEntry = 9;  // "When to observe …"
     QVERIFY(texts.size() == entries.size() && texts[nightsEntry].startsWith(entries[nightsEntry]));
     texts[nightsEntry] = entries[nightsEntry];
     QCOMPARE(texts, entries);
@@ -230,6 +235,7 @@ class FeatureWiringTest : public QObject {
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
     QCOMPARE(keyOf(&form.features.FromEarth().Entry()), keys.value(4));
+    QCOMPARE(keyOf(form.features.NightVisionEntries().Actions().toggle), keys.value(5));
   }
 
   // The name of the feature under a resting pointer makes way for the menu and stays away while

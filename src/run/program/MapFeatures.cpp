@@ -10,6 +10,8 @@
 #include "instant/ProgramInstant.h"
 #include "mapview/MapView.h"
 #include "moonfromearth/MoonFromEarthView.h"
+#include "nightvision/NightVision.h"
+#include "nightvisionswitch/NightVisionSwitch.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
 #include "observingplans/FeatureNights.h"
@@ -34,7 +36,9 @@ MapFeatures::MapFeatures(MapView& view)
       fromEarth_(new MoonFromEarthView(view, *instant_, *observer_, *placeChoice_)),
       planning_(new ObservingPlanning(view, *instant_, *observer_, *placeChoice_, PlanFeatureNights,
                                       MoonMonthAt)),
-      placeLight_(new PlaceLight(view, *instant_)) {
+      placeLight_(new PlaceLight(view, *instant_)),
+      nightVision_(new NightVision(&view)),
+      nightSwitch_(new NightVisionSwitch(view, *fromEarth_, *nightVision_)) {
   ListMenu(view);
   Connect();
 }
@@ -48,6 +52,7 @@ void MapFeatures::ListMenu(MapView& view) const {
       {zoom_->Actions().zoomIn, zoom_->Actions().zoomOut},
       {&fromEarth_->Entry()},
       {planning_->Actions().featureNights, planning_->Actions().moonMonth},
+      {nightSwitch_->Actions().toggle, nightSwitch_->Actions().brightness->menuAction()},
   };
   bool first = true;
   for (const std::initializer_list<QAction*>& group : groups) {

@@ -7,6 +7,8 @@ class FeatureFinding;
 class MapZoom;
 class MapView;
 class MoonFromEarthView;
+class NightVision;
+class NightVisionSwitch;
 class ObserverPlaceChoice;
 class ObserverSettings;
 class ObservingPlanning;
@@ -15,12 +17,12 @@ class ProgramInstant;
 class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view and the shared state it
-// needs: the program's one instant, the observer's place and the one dialog that asks for it. Made
-// and connected here and nowhere else, in one-line connects: choosing a feature on the terminator,
-// or clicking one on the Moon from Earth, centres and marks it as the search does; the feature
-// marked last is the one the Moon from Earth shows and planning plans for; the Moon from Earth's
-// "Date and time…" is the sunlight's dialog. The map's menu lists their entries in the order of
-// one list here. They live as long as the view.
+// needs: the program's one instant, the observer's place and the one dialog that asks for it,
+// night vision's choice. Made and connected here and nowhere else, in one-line connects: choosing
+// a feature on the terminator, or clicking one on the Moon from Earth, centres and marks it as the
+// search does; the feature marked last is the one the Moon from Earth shows and planning plans
+// for; the Moon from Earth's "Date and time…" is the sunlight's dialog. The map's menu lists their
+// entries in the order of one list here. They live as long as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -35,6 +37,8 @@ class MapFeatures {
   MoonFromEarthView& FromEarth() const { return *fromEarth_; }
   ObservingPlanning& Planning() const { return *planning_; }
   PlaceLight& LightAtPlace() const { return *placeLight_; }
+  NightVision& NightVisionState() const { return *nightVision_; }
+  NightVisionSwitch& NightVisionEntries() const { return *nightSwitch_; }
 
  private:
   void ListMenu(MapView& view) const;
@@ -50,6 +54,8 @@ class MapFeatures {
   MoonFromEarthView* fromEarth_;
   ObservingPlanning* planning_;
   PlaceLight* placeLight_;
+  NightVision* nightVision_;
+  NightVisionSwitch* nightSwitch_;
 };
 
 }  // namespace kestrune
