@@ -21,9 +21,9 @@ from tests.e2e.driver.x11session import X11Session, wait_until
 FROM_EARTH_TITLE = "Moon from Earth — Kestrune"
 
 
-def red_only_complaint(shot, area) -> str:
-    """None when every pixel of the screen's area (x, y, width, height) is red only; else the
-    first that is not."""
+def red_only_complaint(shot, area, covered=()) -> str:
+    """None when every pixel of the screen's area (x, y, width, height) is red only, but for the
+    covered rectangles (x, y, width, height) in front of it; else the first that is not."""
     x0, y0, width, height = area
     for y in range(y0, y0 + height):
         start = 3 * (y * shot.width + x0)
@@ -31,7 +31,9 @@ def red_only_complaint(shot, area) -> str:
         for index, (red, green, blue) in enumerate(zip(row[0::3], row[1::3], row[2::3])):
             allowed = red // 10 + 8
             if green > allowed or blue > allowed:
-                return f"screen pixel ({x0 + index}, {y}) is {(red, green, blue)}"
+                x = x0 + index
+                if not any(cx <= x < cx + cw and cy <= y < cy + ch for cx, cy, cw, ch in covered):
+                    return f"screen pixel ({x}, {y}) is {(red, green, blue)}"
     return None
 
 
@@ -51,14 +53,17 @@ class NightVisionTest(unittest.TestCase):
 
     def wait_for_look(self, windows: dict, red: bool) -> None:
         """Waits until every named window's client area is red only (red) or shows a pixel that is
-        not (its own look); fails with the screen saved."""
+        not (its own look), leaving out what the windows named after it cover with their frames
+        (they stand in front of it); fails with the screen saved."""
         last = {}
 
         def looks():
             last["shot"] = self.session.screenshot()
-            for name, window in windows.items():
+            named = list(windows.items())
+            for place, (name, window) in enumerate(named):
+                in_front = [self.session.outer_geometry(other) for _, other in named[place + 1:]]
                 complaint = red_only_complaint(last["shot"],
-                                               self.session.client_geometry(window))
+                                               self.session.client_geometry(window), in_front)
                 if (complaint is None) != red:
                     last["complaint"] = f"{name}: {complaint or 'every pixel is red only'}"
                     return False
@@ -94,8 +99,8 @@ class NightVisionTest(unittest.TestCase):
         self.session.stop_program()
         dialog = open_main_window(self.session, BINARY, dismiss_dialog=False,
                                   settings=self.settings.name)
-        self.wait_for_look({"the information dialog": dialog,
-                            "the main window": self.session.window}, red=True)
+        self.wait_for_look({"the main window": self.session.window,
+                            "the information dialog": dialog}, red=True)
 
 
 if __name__ == "__main__":

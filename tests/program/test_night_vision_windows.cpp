@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolTip>
 #include <variant>
 
 #include "instant/ProgramInstant.h"
