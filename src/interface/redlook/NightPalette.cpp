@@ -9,15 +9,15 @@ namespace {
 
 using RoleGrey = std::pair<QPalette::ColorRole, int>;
 
-// The greys of the roles, 0 to 255: text at full brightness on black, controls raised a little
-// from the black, the selection between.
+// The greys of the roles, 0 to 255: text at full brightness on black, text fields and buttons
+// raised a little from the black (so that an empty check box still shows), the selection between.
 constexpr RoleGrey kEnabledGreys[] = {
     {QPalette::Window, 0},
     {QPalette::WindowText, 255},
-    {QPalette::Base, 0},
-    {QPalette::AlternateBase, 24},
+    {QPalette::Base, 28},
+    {QPalette::AlternateBase, 40},
     {QPalette::Text, 255},
-    {QPalette::Button, 40},
+    {QPalette::Button, 48},
     {QPalette::ButtonText, 255},
     {QPalette::BrightText, 255},
     {QPalette::Light, 80},
@@ -37,7 +37,7 @@ constexpr RoleGrey kEnabledGreys[] = {
 // What differs for disabled controls: dimmer text and buttons.
 constexpr RoleGrey kDisabledGreys[] = {
     {QPalette::WindowText, 110},     {QPalette::Text, 110},     {QPalette::ButtonText, 110},
-    {QPalette::Button, 28},          {QPalette::Highlight, 60}, {QPalette::HighlightedText, 160},
+    {QPalette::Button, 32},          {QPalette::Highlight, 60}, {QPalette::HighlightedText, 160},
     {QPalette::PlaceholderText, 80},
 };
 
