@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <variant>
 
+#include "finding/FeatureFinder.h"
+#include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
 #include "mainwindow/TForm1.h"
 #include "moonfromearth/MoonFromEarthView.h"
@@ -191,7 +194,7 @@ class NightVisionWindowsTest : public QObject {
   }
 
   // R switches night vision on and off over the main window and over the Moon from Earth's, and
-  // both entries show the same choice.
+  // both entries show the same choice; in the search field it is a letter typed.
   void rInBothWindows() {
     ProgramWindows windows;
     QVERIFY(WaitForDialog(windows));
@@ -201,6 +204,14 @@ class NightVisionWindowsTest : public QObject {
     QVERIFY(State(windows).On());
     QVERIFY(Entries(windows).toggle->isChecked());
     QVERIFY(BecomesRedOnly(main));
+
+    QTest::keyClick(&main, Qt::Key_F, Qt::ControlModifier);
+    kestrune::FeatureFinder* finder = Features(windows).Finding().Finder();
+    QVERIFY(finder != nullptr && finder->Field()->hasFocus());
+    QTest::keyClicks(finder->Field(), QStringLiteral("rr"));
+    QCOMPARE(finder->Field()->text(), QString("rr"));
+    QVERIFY(State(windows).On());
+    QTest::keyClick(finder->Field(), Qt::Key_Escape);
 
     kestrune::MoonFromEarthWindow& fromEarth = OpenFromEarth(main, Features(windows).FromEarth());
     QVERIFY(BecomesRedOnly(fromEarth));

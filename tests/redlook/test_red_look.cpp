@@ -168,7 +168,7 @@ class RedLookTest : public QObject {
     const QPoint origin = test.picture->mapTo(test.window.get(), QPoint(0, 0));
     const QColor colours[] = {QColor(30, 200, 90), QColor(170, 200, 255), QColor(255, 140, 0)};
     for (int part = 0; part < 3; ++part) {
-      // Below the see-through label, and in its corner where it has no text.
+      // Below the see-through label, and under it in its corner that has no text.
       for (const QPoint at : {QPoint(part * 40 + 20, 30), QPoint(part * 40 + 38, 1)}) {
         const QRgb shown = red.pixel(origin + at);
         QVERIFY2(
