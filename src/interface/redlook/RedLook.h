@@ -30,6 +30,13 @@ namespace kestrune {
 // Showing and hiding repaint every window once; while shown, nothing runs but the paints the
 // windows would do anyway, each followed by the turning red of what it painted. One look serves
 // the application.
+//
+// Why the pixels where they are painted: the palette alone leaves the style's own colours (Fusion
+// lightens and outlines with white and grey of its own), pictures and drawings in fixed colours;
+// red copies of the pictures would still miss those and every window made later; and a graphics
+// effect is not applied to a top-level window and renders the whole widget again for each paint.
+// The buffer's pixels are what every window shows, whoever painted them, and turning them costs
+// in proportion to what is painted.
 class RedLook : public QObject {
   Q_OBJECT
 
