@@ -25,10 +25,12 @@
 #include "mainwindow/TForm1.h"
 #include "mapview/MapPanel.h"
 #include "mapview/OverlayControl.h"
+#include "nightvision/NightVision.h"
 #include "overlay/FeatureMarkers.h"
 #include "overlay/OverlayBitmap.h"
 #include "overlay/SelenographicGrid.h"
 #include "program/MapFeatures.h"
+#include "redlook/RedLook.h"
 #include "resources/EmbeddedMaps.h"
 #include "resources/JpegDecoder.h"
 #include "resources/SideBySide.h"
@@ -244,6 +246,60 @@ void ZoomTo4000x2000WithGridAndCatalogs(benchmark::State& state) {
   state.SetLabel(PanelLabel(form));
 }
 BENCHMARK(ZoomTo4000x2000WithGridAndCatalogs)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Night vision switched on (/1) or off (/0) over the main window as large as a full-HD screen
+// allows, the 4000 x 2000 map and 180 labels shown: the palettes changed and the whole window
+// repainted, what it paints turned red (or back to its own look).
+void SwitchNightVisionFullHd(benchmark::State& state) {
+  kestrune::TForm1 form;
+  ShowFullHdWithLabels(form);
+  kestrune::RedLook look;
+  const bool on = state.range(0) == 1;
+  const auto show = [&look](bool red) {
+    if (red) {
+      look.Show(kestrune::kFullNightBrightnessPercent);
+    } else {
+      look.Hide();
+    }
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    show(!on);
+    form.repaint();
+    state.ResumeTiming();
+    show(on);
+    form.repaint();
+  }
+  state.SetLabel(PanelLabel(form) + ", map " + std::to_string(form.Map().MapWidth) +
+                 (on ? ", on" : ", off"));
+}
+BENCHMARK(SwitchNightVisionFullHd)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// One full repaint of that window, night vision off (/0) or on (/1): what night vision adds to
+// each repaint.
+void RepaintFullHdWindow(benchmark::State& state) {
+  kestrune::TForm1 form;
+  ShowFullHdWithLabels(form);
+  kestrune::RedLook look;
+  if (state.range(0) == 1) {
+    look.Show(kestrune::kFullNightBrightnessPercent);
+  }
+  for (auto _ : state) {
+    form.repaint();
+  }
+  state.SetLabel(PanelLabel(form) + (look.Shown() ? ", night vision" : ", own look"));
+}
+BENCHMARK(RepaintFullHdWindow)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -1,5 +1,5 @@
 """Measures what the program costs while nothing moves: CPU time of its process over a period
-with the pointer at rest, in several places, against a bare Qt window without and with an empty
+with the pointer at rest, in several places and in night vision, against a bare Qt window without and with an empty
 10 ms timer (bench/bare_window.cpp), all in one real X server, one after the other.
 
     python3 -m bench.idle_cpu [seconds]        (from the top folder, after scripts/build.sh with
@@ -70,6 +70,12 @@ def main() -> None:
             session.move_pointer_to_client(*place)
             figures.append((f"Kestrune, dialog dismissed, {label}",
                             share_of_a_core(session, period_s)))
+
+        # Night vision on (R), every window red: its look costs nothing while nothing moves.
+        session.move_pointer_to_client(*over_map)
+        session.x("xdotool", "key", "--window", session.window, "r")
+        figures.append(("Kestrune, dialog dismissed, night vision on, pointer on the map",
+                        share_of_a_core(session, period_s)))
     finally:
         session.close()
     for label, share in figures:

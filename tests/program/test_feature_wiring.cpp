@@ -35,11 +35,13 @@
 #include "finding/FeatureFinder.h"
 #include "finding/FeatureFinding.h"
 #include "instant/ProgramInstant.h"
+#include "instrumentchoice/InstrumentEntries.h"
 #include "instruments/Instruments.h"
 #include "mapview/OverlayControl.h"
 #include "moonfromearth/MoonDiskControl.h"
 #include "moonfromearth/MoonFromEarthView.h"
 #include "moonfromearth/MoonFromEarthWindow.h"
+#include "nightvisionswitch/NightVisionSwitch.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverPlaceDialog.h"
 #include "observer/ObserverSettings.h"
@@ -182,16 +184,18 @@ class FeatureWiringTest : public QObject {
                                             "Find a feature…",  "Copy coordinates",
                                             "Zoom in",          "Zoom out",
                                             "Moon from Earth…", "Instruments…",
-                                            "When to observe ", "The Moon this month…"}
-                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
+                                            "When to observe ", "The Moon this month…",
+                                            "Night vision",     "Night vision brightness"}
+                             << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I", "R"};
     QTest::newRow("Polish") << kestrune::Language::Polish
                             << QStringList{"Oświetlenie teraz",  "Oświetlenie w wybranej chwili…",
                                            "Wyłącz oświetlenie", "Obiekty na terminatorze",
                                            "Znajdź obiekt…",     "Kopiuj współrzędne",
                                            "Powiększ",           "Pomniejsz",
                                            "Księżyc z Ziemi…",   "Przyrządy…",
-                                           "Kiedy obserwować",   "Księżyc w tym miesiącu…"}
-                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I"};
+                                           "Kiedy obserwować",   "Księżyc w tym miesiącu…",
+                                           "Widzenie nocne",     "Jasność widzenia nocnego"}
+                            << QStringList{"Ctrl+F", "Ctrl+C", "Ctrl++", "Ctrl+-", "E", "I", "R"};
   }
   // The right button over the map opens the menu of every feature's entries, in the program's
   // order and the interface language.
@@ -207,7 +211,7 @@ class FeatureWiringTest : public QObject {
     // The planning entry names whatever lies under the pointer, which the window system places:
     // only the words before the name are compared.
     QStringList texts = EntryTexts(*menu);
-    const qsizetype nightsEntry = entries.size() - 2;
+    constexpr qsizetype nightsEntry = 10;  // "When to observe …"
     QVERIFY(texts.size() == entries.size() && texts[nightsEntry].startsWith(entries[nightsEntry]));
     texts[nightsEntry] = entries[nightsEntry];
     QCOMPARE(texts, entries);
@@ -224,6 +228,8 @@ class FeatureWiringTest : public QObject {
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomIn), keys.value(2));
     QCOMPARE(keyOf(form.features.Zoom().Actions().zoomOut), keys.value(3));
     QCOMPARE(keyOf(&form.features.FromEarth().Entry()), keys.value(4));
+    QCOMPARE(keyOf(&form.features.InstrumentChoice().Dialog()), keys.value(5));
+    QCOMPARE(keyOf(form.features.NightVisionEntries().Actions().toggle), keys.value(6));
   }
 
   // The name of the feature under a resting pointer makes way for the menu and stays away while

@@ -18,6 +18,7 @@
 #include "instruments/InstrumentSetText.h"
 #include "instruments/Instruments.h"
 #include "moonfromearth/FromEarthSettings.h"
+#include "nightvision/NightVision.h"
 #include "observer/ObserverSettings.h"
 #include "observer/ObserverText.h"
 #include "settings/SettingsKeys.h"
@@ -47,6 +48,7 @@ Reading WhatTheProgramReads() {
   const ObservingThresholds thresholds = kestrune::RememberedThresholds();
   const kestrune::ChartChoices chart = kestrune::RememberedChartChoices();
   const std::optional<QRect>& geometry = place.normalGeometry;
+  const kestrune::NightVision nightVision;
   return {
       {key::kObserverPlace.name, kestrune::ObserverSettingText(ObserverSettings().Place())},
       {key::kFromEarthGeometry.name, geometry ? QStringLiteral("%1,%2 %3x%4")
@@ -72,6 +74,8 @@ Reading WhatTheProgramReads() {
       {key::kChartLandscape.name, ChoiceText(chart.landscape)},
       {key::kChartSidePx.name, QString::number(chart.sidePx)},
       {key::kInstruments.name, kestrune::InstrumentSetText(kestrune::Instruments().Set())},
+      {key::kNightVisionOn.name, ChoiceText(nightVision.On())},
+      {key::kNightBrightnessPercent.name, QString::number(nightVision.BrightnessPercent())},
   };
 }
 
@@ -82,7 +86,7 @@ QString DefaultInstruments() {
 // What the program reads for every key, given in the order of kEverySettingsKey: the place, the
 // Moon from Earth window's size and place, maximized, zenith up, turned, mirrored, grid and names,
 // the four thresholds, the calendar folder, the chart's folder, kind, landscape and side, the
-// instruments.
+// instruments, night vision on and its brightness.
 Reading InKeyOrder(const QStringList& values) {
   Reading reading;
   for (std::size_t i = 0; i < kestrune::kEverySettingsKey.size(); ++i) {
@@ -93,9 +97,26 @@ Reading InKeyOrder(const QStringList& values) {
 
 // The defaults, as a run without settings starts.
 Reading Defaults() {
-  return InKeyOrder({"centre", "none", "false", "false", "false", "false", "false", "false", "2",
-                     "20", "15", "6", QDir::homePath(), QDir::homePath(), "pdf", "false", "2000",
-                     DefaultInstruments()});
+  return InKeyOrder({"centre",
+                     "none",
+                     "false",
+                     "false",
+                     "false",
+                     "false",
+                     "false",
+                     "false",
+                     "2",
+                     "20",
+                     "15",
+                     "6",
+                     QDir::homePath(),
+                     QDir::homePath(),
+                     "pdf",
+                     "false",
+                     "2000",
+                     DefaultInstruments(),
+                     "false",
+                     "100"});
 }
 
 // A settings file whose lines give the keys these values, as a hand or another program wrote it.
@@ -170,10 +191,16 @@ std::vector<DamagedRow> DamagedRows() {
          "\"{\\\"telescopes\\\":[{\\\"name\\\":\\\"T\\\",\\\"focalLengthMm\\\":50,"
          "\\\"apertureMm\\\":60}]}\""}}},
       {"the instruments, a rectangle", {{key::kInstruments.name, "@Rect(1 2 3 4)"}}},
+      {"night vision's brightness, not a level", {{key::kNightBrightnessPercent.name, "60"}}},
+      {"night vision's brightness, a fraction", {{key::kNightBrightnessPercent.name, "70.5"}}},
+      {"night vision's brightness, out of range", {{key::kNightBrightnessPercent.name, "300"}}},
+      {"night vision's brightness, words", {{key::kNightBrightnessPercent.name, "dim"}}},
+      {"night vision's brightness, a list", {{key::kNightBrightnessPercent.name, "50,30"}}},
   };
   for (const kestrune::ChoiceKey choice :
        {key::kFromEarthMaximized, key::kFromEarthZenithUp, key::kFromEarthTurned,
-        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames, key::kChartLandscape}) {
+        key::kFromEarthMirrored, key::kFromEarthGrid, key::kFromEarthNames, key::kChartLandscape,
+        key::kNightVisionOn}) {
     for (const char* damage : {"garbage", "1", "TRUE", "true,false", "@Rect(1 2 3 4)"}) {
       rows.push_back({damage, {{choice.name, damage}}});
     }
@@ -261,12 +288,32 @@ class RememberedSettingsTest : public QObject {
     instruments.receiver = kestrune::Receiver::kCamera;
     instruments.cameraAngleDeg = 12.5;
     QVERIFY(!kestrune::Instruments().Replace(instruments));
+    {
+      kestrune::NightVision nightVision;
+      nightVision.SetOn(true);
+      QVERIFY(nightVision.SetBrightnessPercent(30));
+    }
     QVERIFY(StartSettingsAgain());
-    const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5", "-1900,30 500x420", "true",
-                                         "true", "false", "true", "true", "false", "-1.5", "35.5",
-                                         "0", "18", QString::fromUtf8("/home/ewa/Księżyc, plany"),
-                                         QString::fromUtf8("/home/ewa/Księżyc, mapki"), "png",
-                                         "true", "3000", kestrune::InstrumentSetText(instruments)});
+    const Reading expected = InKeyOrder({"-33.924868,18.424055,15.5",
+                                         "-1900,30 500x420",
+                                         "true",
+                                         "true",
+                                         "false",
+                                         "true",
+                                         "true",
+                                         "false",
+                                         "-1.5",
+                                         "35.5",
+                                         "0",
+                                         "18",
+                                         QString::fromUtf8("/home/ewa/Księżyc, plany"),
+                                         QString::fromUtf8("/home/ewa/Księżyc, mapki"),
+                                         "png",
+                                         "true",
+                                         "3000",
+                                         kestrune::InstrumentSetText(instruments),
+                                         "true",
+                                         "30"});
     QCOMPARE(WhatTheProgramReads(), expected);
     // Text only: no value in the toolkit's own forms (@Rect, @Variant...).
     QVERIFY2(!SettingsFileText().contains('@'), SettingsFileText().constData());
@@ -294,10 +341,26 @@ class RememberedSettingsTest : public QObject {
                           "leastSunDepressionDeg=12\n"
                           "lowestMoonAltitudeDeg=10\n"
                           "lowestSunOverFeatureDeg=-1.5\n"));
-    const Reading expected =
-        InKeyOrder({"52.2297,21.0122,110", "40,30 500x420", "false", "true", "false", "true",
-                    "true", "false", "-1.5", "25.5", "10", "12", "/home/ewa/a,b", QDir::homePath(),
-                    "pdf", "false", "2000", DefaultInstruments()});
+    const Reading expected = InKeyOrder({"52.2297,21.0122,110",
+                                         "40,30 500x420",
+                                         "false",
+                                         "true",
+                                         "false",
+                                         "true",
+                                         "true",
+                                         "false",
+                                         "-1.5",
+                                         "25.5",
+                                         "10",
+                                         "12",
+                                         "/home/ewa/a,b",
+                                         QDir::homePath(),
+                                         "pdf",
+                                         "false",
+                                         "2000",
+                                         DefaultInstruments(),
+                                         "false",
+                                         "100"});
     QCOMPARE(WhatTheProgramReads(), expected);
   }
 

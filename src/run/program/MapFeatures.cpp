@@ -14,6 +14,8 @@
 #include "instruments/Instruments.h"
 #include "mapview/MapView.h"
 #include "moonfromearth/MoonFromEarthView.h"
+#include "nightvision/NightVision.h"
+#include "nightvisionswitch/NightVisionSwitch.h"
 #include "observer/ObserverPlaceChoice.h"
 #include "observer/ObserverSettings.h"
 #include "observingplans/FeatureNights.h"
@@ -42,7 +44,9 @@ MapFeatures::MapFeatures(MapView& view)
       instruments_(new Instruments(&view)),
       instrumentEntries_(new InstrumentEntries(view, *instruments_)),
       fieldOfView_(new FieldOfViewDisplay(view, *instruments_)),
-      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_, *instruments_)) {
+      chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_, *instruments_)),
+      nightVision_(new NightVision(&view)),
+      nightSwitch_(new NightVisionSwitch(view, *fromEarth_, *nightVision_)) {
   ListMenu(view);
   Connect();
 }
@@ -56,6 +60,7 @@ void MapFeatures::ListMenu(MapView& view) const {
       {zoom_->Actions().zoomIn, zoom_->Actions().zoomOut},
       {&fromEarth_->Entry(), &instrumentEntries_->Dialog()},
       {planning_->Actions().featureNights, planning_->Actions().moonMonth},
+      {nightSwitch_->Actions().toggle, nightSwitch_->Actions().brightness->menuAction()},
   };
   bool first = true;
   for (const std::initializer_list<QAction*>& group : groups) {

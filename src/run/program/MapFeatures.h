@@ -11,6 +11,8 @@ class Instruments;
 class MapZoom;
 class MapView;
 class MoonFromEarthView;
+class NightVision;
+class NightVisionSwitch;
 class ObserverPlaceChoice;
 class ObserverSettings;
 class ObservingPlanning;
@@ -20,14 +22,13 @@ class Sunlight;
 
 // The features over a main window's map, each seeing only the map's view and the shared state it
 // needs: the program's one instant, the observer's place and the one dialog that asks for it, the
-// observer's instruments. Made
-// and connected here and nowhere else, in one-line connects: choosing a feature on the terminator,
-// or clicking one on the Moon from Earth, centres and marks it as the search does; the feature
-// marked last is the one the Moon from Earth shows and planning plans for; the Moon from Earth's
-// "Date and time…" is the sunlight's dialog; the field of the instrument in use stands on the
-// feature marked last and shows in the Moon from Earth, whose menu lists the instruments' and the
-// chart's entries as each window opens. The map's menu lists their entries in the order of one
-// list here. They live as long as the view.
+// observer's instruments, night vision's choice. Made and connected here and nowhere else, in
+// one-line connects: choosing a feature on the terminator, or clicking one on the Moon from Earth,
+// centres and marks it as the search does; the feature marked last is the one the Moon from Earth
+// shows and planning plans for; the Moon from Earth's "Date and time…" is the sunlight's dialog;
+// the field of the instrument in use stands on the feature marked last and shows in the Moon from
+// Earth, whose menu lists the instruments' and the chart's entries as each window opens. The map's
+// menu lists their entries in the order of one list here. They live as long as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
@@ -46,6 +47,8 @@ class MapFeatures {
   InstrumentEntries& InstrumentChoice() const { return *instrumentEntries_; }
   FieldOfViewDisplay& FieldOfView() const { return *fieldOfView_; }
   ChartEntries& Chart() const { return *chart_; }
+  NightVision& NightVisionState() const { return *nightVision_; }
+  NightVisionSwitch& NightVisionEntries() const { return *nightSwitch_; }
 
  private:
   void ListMenu(MapView& view) const;
@@ -65,6 +68,8 @@ class MapFeatures {
   InstrumentEntries* instrumentEntries_;
   FieldOfViewDisplay* fieldOfView_;
   ChartEntries* chart_;
+  NightVision* nightVision_;
+  NightVisionSwitch* nightSwitch_;
 };
 
 }  // namespace kestrune

@@ -53,6 +53,10 @@ inline constexpr TextKey kChartKind{"chart/kind"};
 inline constexpr ChoiceKey kChartLandscape{"chart/landscape"};
 inline constexpr NumberKey kChartSidePx{"chart/sidePx"};
 
+// Night vision: whether it is on, and its brightness in percent of full brightness.
+inline constexpr ChoiceKey kNightVisionOn{"nightVision/on"};
+inline constexpr NumberKey kNightBrightnessPercent{"nightVision/brightnessPercent"};
+
 }  // namespace settings_key
 
 // The names of all the keys above.
@@ -75,6 +79,8 @@ inline constexpr std::array kEverySettingsKey = {
     settings_key::kChartLandscape.name,
     settings_key::kChartSidePx.name,
     settings_key::kInstruments.name,
+    settings_key::kNightVisionOn.name,
+    settings_key::kNightBrightnessPercent.name,
 };
 
 }  // namespace kestrune

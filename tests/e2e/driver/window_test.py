@@ -19,6 +19,15 @@ READOUT_OFFSET = 5  # the readout stands this far right of and below the pointer
 READOUT_SIZE = (100, 13)  # at least as large as any readout text
 
 
+def save_screen(shot, test: unittest.TestCase) -> str:
+    """Saves the screen a failing test saw among the artifacts, named after the test; returns
+    where."""
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    path = os.path.abspath(os.path.join(ARTIFACTS, test.id().split(".")[-1] + ".ppm"))
+    shot.save(path)
+    return path
+
+
 def embedded_map(width: int) -> PpmImage:
     return decoded_map(os.path.join(MAPS, f"moon-{width}x{width // 2}.jpg"))
 
@@ -66,10 +75,7 @@ class KestruneWindowTest(unittest.TestCase):
         self.session.move_pointer_to_client(x * self.scale, y * self.scale)
 
     def fail_with_screen(self, shot, message):
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.abspath(os.path.join(ARTIFACTS, self.id().split(".")[-1] + ".ppm"))
-        shot.save(path)
-        self.fail(f"{message} (screen saved as {path})")
+        self.fail(f"{message} (screen saved as {save_screen(shot, self)})")
 
     def wait_for_screen(self, check, what: str, timeout_s: float = PATIENCE_S):
         """Waits until check(screenshot) returns no complaint; fails with the last complaint."""

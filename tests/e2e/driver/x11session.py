@@ -124,10 +124,11 @@ class X11Session:
 
     # ---- the program ----
 
-    def start_program(self, binary: str, title: str, extra_env=None, arguments=()) -> str:
-        # Every start finds no settings of an earlier one: the program remembers windows, places
-        # and choices between runs.
-        settings = tempfile.mkdtemp(prefix="settings-", dir=self._folder.name)
+    def start_program(self, binary: str, title: str, extra_env=None, arguments=(),
+                      settings=None) -> str:
+        # Every start finds no settings of an earlier one (the program remembers windows, places
+        # and choices between runs), unless it is given the folder of an earlier start's.
+        settings = settings or tempfile.mkdtemp(prefix="settings-", dir=self._folder.name)
         environment = dict(self.env, XDG_CONFIG_HOME=settings, **(extra_env or {}))
         self.program = self._start([binary, *arguments], env=environment)
         self.window = wait_until(lambda: self._find_window(title), f'a window titled "{title}"')
