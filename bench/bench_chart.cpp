@@ -13,21 +13,15 @@
 #include <variant>
 
 #include "astronomy/MoonFromEarth.h"
+#include "bench/Map4000.h"
 #include "chart/ChartFile.h"
-#include "resources/EmbeddedMaps.h"
 #include "resources/EmbeddedResources.h"
 
 namespace {
 
-constexpr std::int64_t k2027January10At2000 = 1'799'611'200;  // 2027-01-10T20:00:00Z
+using kestrune_bench::Map4000;
 
-const QImage& Map4000() {
-  static const QImage map =
-      kestrune::DecodeEmbeddedMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
-                                  kestrune::kMap4000x2000)
-          .image;
-  return map;
-}
+constexpr std::int64_t k2027January10At2000 = 1'799'611'200;  // 2027-01-10T20:00:00Z
 
 // The Moon from Warsaw, the zenith up through a star diagonal, the grid and the names drawn and a
 // feature marked, on the sheet given.

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QImage>
 
+#include "bench/Map4000.h"
 #include "fieldofview/FieldOverlay.h"
 #include "moonfromearth/MoonDiskControl.h"
-#include "resources/EmbeddedMaps.h"
 
 namespace {
 
@@ -19,11 +19,7 @@ constexpr int kControlSidePx = 1000 + 2 * kestrune::kSkyMarginPx;
 
 // DRAWINGS: 1 the grid, 2 the names, 3 both. A circle of 0.4 of the radius moved round the disk.
 void FieldRedrawn(benchmark::State& state) {
-  const QImage map =
-      kestrune::DecodeEmbeddedMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
-                                  kestrune::kMap4000x2000)
-          .image;
-  kestrune::MoonDiskControl disk(map, nullptr);
+  kestrune::MoonDiskControl disk(kestrune_bench::Map4000(), nullptr);
   disk.resize(kControlSidePx, kControlSidePx);
   kestrune::DiskScene scene;
   scene.view = {{-5.1, 6.3}, {-21.4, false}};

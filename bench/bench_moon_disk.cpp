@@ -11,20 +11,14 @@
 #include <optional>
 
 #include "astronomy/SubsolarPoint.h"
+#include "bench/Map4000.h"
 #include "diskdrawing/MoonDiskPicture.h"
 #include "geometry/OrthographicDisk.h"
-#include "resources/EmbeddedMaps.h"
 #include "resources/SideBySide.h"
 
 namespace {
 
-const QImage& Map4000() {
-  static const QImage map =
-      kestrune::DecodeEmbeddedMap(kestrune::EmbeddedMapFile(kestrune::kEmbeddedMap4000x2000),
-                                  kestrune::kMap4000x2000)
-          .image;
-  return map;
-}
+using kestrune_bench::Map4000;
 
 // THREADS: the number of threads drawing; SUN 0 draws without sunlight.
 void MoonDisk1000(benchmark::State& state) {
