@@ -46,6 +46,9 @@ struct ListShape {
   InstrumentField second;
 };
 
+// Wide enough for names such as "APS-C camera 23.5 × 15.6 mm" on one line beside the numbers.
+constexpr int kMinimumWidthPx = 640;
+
 constexpr ListShape kTelescopeShape{InstrumentList::kTelescopes,
                                     InstrumentField::kTelescopeFocalLength,
                                     InstrumentField::kAperture};
@@ -131,6 +134,7 @@ InstrumentsDialog::InstrumentsDialog(QWidget* parent)
       problem_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setObjectName(QStringLiteral("InstrumentsDialog"));
+  setMinimumWidth(kMinimumWidthPx);
   auto* layout = new QVBoxLayout(this);
   for (auto [box, table] :
        {std::pair{telescopesBox_, telescopes_}, std::pair{eyepiecesBox_, eyepieces_},
