@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/EyepieceOrientation.h"
+#include "geometry/MoonRadius.h"
 #include "geometry/OrthographicDisk.h"
 #include "optics/Instruments.h"
 
@@ -40,10 +41,8 @@ struct SkyField {
 };
 SkyField SkyFieldOf(const InstrumentInUse& instrument);
 
-// The Moon's mean radius (IAU), which its apparent semidiameter is worked out from.
-inline constexpr double kMoonMeanRadiusKm = 1737.4;
-
-// The Moon's apparent semidiameter seen from a distance from its centre: asin(R / distance).
+// The Moon's apparent semidiameter seen from a distance from its centre: asin(R / distance), R the
+// mean radius (geometry/MoonRadius.h).
 double MoonSemidiameterDeg(double distanceKm);
 
 // The field as drawn over the Moon's disk (geometry/OrthographicDisk.h: the limb is the unit
