@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalog/Language.h"
+#include "catalog/LanguageText.h"
 #include "observingplans/PlanRefusal.h"
 
 namespace kestrune {
@@ -10,7 +11,8 @@ namespace kestrune {
 // The planner's refusals (observingplans/PlanRefusal.h) in words, for the planning windows and the
 // terminal: UTF-8, numbers written as the planner writes them (geometry/DecimalText.h: "61",
 // "-0.5", "nan"), each a clause without its full stop that opens in lower case, for a heading
-// ("No plan: ", "--when: ") to lead or AtSentenceStart to make a sentence of.
+// ("No plan: ", "--when: ") to lead or AtSentenceStart (catalog/LanguageText.h) to make a sentence
+// of.
 
 // A threshold's name: "the lowest Sun over the feature", "najniższe Słońce nad obiektem".
 std::string ThresholdName(Threshold threshold, Language language);
@@ -32,10 +34,5 @@ std::string PlanRefusalText(const PlanRefusal& refusal, Language language);
 // 366: the table covers at least a day and at most a year", "the days reach outside the years
 // 1900 to 2100, ...", "dni wykraczają poza lata od 1900 do 2100, ...".
 std::string MoonMonthRefusalText(const MoonMonthRefusal& refusal, Language language);
-
-// The clause as a sentence's beginning: its first letter a capital, "The lowest Sun over the
-// feature", "Zniżenie Słońca". Every clause above opens with a letter of ASCII; any other first
-// character is kept.
-std::string AtSentenceStart(std::string clause);
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalog/LanguageText.h"
 #include "geometry/DecimalText.h"
 
 namespace kestrune {
@@ -11,10 +12,6 @@ namespace {
 constexpr double kArcminPerDeg = 60.0;
 // U+00A0 NO-BREAK SPACE between groups of thousands.
 constexpr const char* kThousandsSeparator = "\u00a0";
-
-const char* Pick(Language language, const char* english, const char* polish) {
-  return language == Language::Polish ? polish : english;
-}
 
 // Digits with a no-break space between groups of three: "20 000", "1 200", "350".
 std::string Grouped(std::string digits) {
@@ -74,22 +71,15 @@ FieldWords WordsOf(InstrumentField field) {
 std::string RowName(InstrumentList list, Language language) {
   switch (list) {
     case InstrumentList::kTelescopes:
-      return Pick(language, "Telescope", "Teleskop");
+      return InLanguage(language, "Telescope", "Teleskop");
     case InstrumentList::kEyepieces:
-      return Pick(language, "Eyepiece", "Okular");
+      return InLanguage(language, "Eyepiece", "Okular");
     case InstrumentList::kCameras:
-      return Pick(language, "Camera", "Kamera");
+      return InLanguage(language, "Camera", "Kamera");
     case InstrumentList::kSettings:
       break;
   }
   return {};
-}
-
-std::string AtSentenceStart(std::string clause) {
-  if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z') {
-    clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
-  }
-  return clause;
 }
 
 std::string Arcminutes(double degrees) {
@@ -110,18 +100,18 @@ std::string ExitPupil(const Telescope& telescope, const EyepieceView& view, cons
 
 std::string InstrumentFieldName(InstrumentField field, Language language) {
   const FieldWords words = WordsOf(field);
-  return Pick(language, words.english, words.polish);
+  return InLanguage(language, words.english, words.polish);
 }
 
 std::string InstrumentFieldErrorText(const InstrumentFieldError& error, Language language) {
   const FieldWords words = WordsOf(error.field);
   const std::string value = std::isnan(error.value)
-                                ? std::string(Pick(language, "not a number", "nie liczba"))
+                                ? std::string(InLanguage(language, "not a number", "nie liczba"))
                                 : ShortestDecimal(error.value) + words.unit;
   return InstrumentFieldName(error.field, language) + ", " + value + ", " +
-         Pick(language, "is outside ", "jest poza zakresem od ") +
+         InLanguage(language, "is outside ", "jest poza zakresem od ") +
          Number(error.range.minimum, error.range.minimum < 1.0 ? 1 : 0) +
-         Pick(language, " to ", " do ") + Number(error.range.maximum, 0) + words.unit;
+         InLanguage(language, " to ", " do ") + Number(error.range.maximum, 0) + words.unit;
 }
 
 std::string InstrumentRowName(InstrumentList list, int row, Language language) {
@@ -139,22 +129,23 @@ std::string InstrumentSetErrorText(const InstrumentSetError& error, Language lan
              ".";
     }
     case Problem::kNoName:
-      return row + Pick(language, " has no name.", " nie ma nazwy.");
+      return row + InLanguage(language, " has no name.", " nie ma nazwy.");
     case Problem::kNoTelescope:
-      return Pick(language, "There is no telescope: add one.", "Brak teleskopu: dodaj jakiś.");
+      return InLanguage(language, "There is no telescope: add one.",
+                        "Brak teleskopu: dodaj jakiś.");
     case Problem::kNothingInUse:
       break;
   }
   switch (error.list) {
     case InstrumentList::kTelescopes:
-      return Pick(language, "No telescope is in use: choose one.",
-                  "Żaden teleskop nie jest w użyciu: wybierz jeden.");
+      return InLanguage(language, "No telescope is in use: choose one.",
+                        "Żaden teleskop nie jest w użyciu: wybierz jeden.");
     case InstrumentList::kEyepieces:
-      return Pick(language, "No eyepiece is in use: add or choose one.",
-                  "Żaden okular nie jest w użyciu: dodaj lub wybierz jeden.");
+      return InLanguage(language, "No eyepiece is in use: add or choose one.",
+                        "Żaden okular nie jest w użyciu: dodaj lub wybierz jeden.");
     default:
-      return Pick(language, "No camera is in use: add or choose one.",
-                  "Żadna kamera nie jest w użyciu: dodaj lub wybierz jedną.");
+      return InLanguage(language, "No camera is in use: add or choose one.",
+                        "Żadna kamera nie jest w użyciu: dodaj lub wybierz jedną.");
   }
 }
 
@@ -165,41 +156,42 @@ std::string InstrumentDescription(const InstrumentInUse& instrument, Language la
                                                : std::string()) +
                      ")";
   if (instrument.factor != 1.0) {
-    text += Pick(language, " with a factor of ", " z krotnością ") +
+    text += InLanguage(language, " with a factor of ", " z krotnością ") +
             ShortestDecimal(instrument.factor) + "×";
   }
   if (const auto* eyepiece = std::get_if<Eyepiece>(&instrument.receiver)) {
     const EyepieceView view = EyepieceViewOf(telescope, *eyepiece, instrument.factor);
-    return text + Pick(language, " and ", " i ") + eyepiece->name + ": ×" +
-           Number(view.magnification, 0) + Pick(language, ", field ", ", pole ") +
+    return text + InLanguage(language, " and ", " i ") + eyepiece->name + ": ×" +
+           Number(view.magnification, 0) + InLanguage(language, ", field ", ", pole ") +
            Arcminutes(view.trueFieldDeg) +
-           ExitPupil(telescope, view, Pick(language, ", exit pupil ", ", źrenica wyjściowa "));
+           ExitPupil(telescope, view,
+                     InLanguage(language, ", exit pupil ", ", źrenica wyjściowa "));
   }
   const Camera& camera = std::get<Camera>(instrument.receiver);
   const CameraView view = CameraViewOf(telescope, camera, instrument.factor);
-  return text + Pick(language, " and ", " i ") + camera.name + " (" +
+  return text + InLanguage(language, " and ", " i ") + camera.name + " (" +
          Number(camera.sensorWidthMm, 1) + " × " + Number(camera.sensorHeightMm, 1) + " mm)" +
-         Pick(language, ": field ", ": pole ") + Arcminutes(view.widthDeg) + " × " +
-         Arcminutes(view.heightDeg) + Pick(language, ", turned ", ", obrót ") +
+         InLanguage(language, ": field ", ": pole ") + Arcminutes(view.widthDeg) + " × " +
+         Arcminutes(view.heightDeg) + InLanguage(language, ", turned ", ", obrót ") +
          Number(instrument.cameraAngleDeg, 0) + "°";
 }
 
 std::string FieldLine(const InstrumentInUse& instrument, double placeDistanceKm,
                       const std::string& placeName, Language language) {
   const SkyField field = SkyFieldOf(instrument);
-  const std::string at = Pick(language, " at ", " przy ") + placeName;
+  const std::string at = InLanguage(language, " at ", " przy ") + placeName;
   if (const auto* eyepiece = std::get_if<Eyepiece>(&instrument.receiver)) {
     const EyepieceView view = EyepieceViewOf(instrument.telescope, *eyepiece, instrument.factor);
-    return "×" + Number(view.magnification, 0) + Pick(language, " · field ", " · pole ") +
+    return "×" + Number(view.magnification, 0) + InLanguage(language, " · field ", " · pole ") +
            Arcminutes(view.trueFieldDeg) +
            ExitPupil(instrument.telescope, view,
-                     Pick(language, " · exit pupil ", " · źrenica wyjściowa ")) +
+                     InLanguage(language, " · exit pupil ", " · źrenica wyjściowa ")) +
            " · " + TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) +
-           Pick(language, " km across", " km w poprzek") + at;
+           InLanguage(language, " km across", " km w poprzek") + at;
   }
   const CameraView view =
       CameraViewOf(instrument.telescope, std::get<Camera>(instrument.receiver), instrument.factor);
-  return Pick(language, "field ", "pole ") + Arcminutes(view.widthDeg) + " × " +
+  return InLanguage(language, "field ", "pole ") + Arcminutes(view.widthDeg) + " × " +
          Arcminutes(view.heightDeg) + " · " +
          TwoDigits(SpanKm(field.halfWidthTan, placeDistanceKm)) + " × " +
          TwoDigits(SpanKm(field.halfHeightTan, placeDistanceKm)) + " km" + at;

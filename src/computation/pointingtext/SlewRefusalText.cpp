@@ -1,36 +1,34 @@
 #include "pointingtext/SlewRefusalText.h"
 
+#include "catalog/LanguageText.h"
 #include "geometry/DecimalText.h"
 
 namespace kestrune {
 
-namespace {
-
-const char* Pick(Language language, const char* english, const char* polish) {
-  return language == Language::Polish ? polish : english;
-}
-
-}  // namespace
-
 std::string SlewRefusalText(const SlewRefusal& refusal, Language language) {
   switch (refusal.reason) {
     case SlewRefusal::Reason::kNoObserverPlace:
-      return Pick(language,
-                  "No observer's place: set it first, the telescope points in the observer's sky.",
-                  "Brak miejsca obserwatora: ustaw je najpierw, teleskop celuje w niebo "
-                  "obserwatora.");
+      return InLanguage(
+          language,
+          "No observer's place: set it first, the telescope points in the observer's sky.",
+          "Brak miejsca obserwatora: ustaw je najpierw, teleskop celuje w niebo "
+          "obserwatora.");
     case SlewRefusal::Reason::kMoonTooLow:
-      return Pick(language, "The Moon stands at an altitude of ", "Księżyc stoi na wysokości ") +
+      return InLanguage(language, "The Moon stands at an altitude of ",
+                        "Księżyc stoi na wysokości ") +
              FixedDecimals(refusal.moonAltitudeDeg, 1) +
-             Pick(language, "°, below the lowest allowed, ", "°, poniżej najniższej dozwolonej, ") +
+             InLanguage(language, "°, below the lowest allowed, ",
+                        "°, poniżej najniższej dozwolonej, ") +
              FixedDecimals(refusal.lowestAltitudeDeg, 1) +
-             Pick(language, "°: the telescope is not sent.", "°: teleskop nie zostaje skierowany.");
+             InLanguage(language, "°: the telescope is not sent.",
+                        "°: teleskop nie zostaje skierowany.");
     case SlewRefusal::Reason::kPointOutOfSight:
       break;
   }
-  return Pick(language, "That place is beyond the limb, out of sight: the telescope is not sent.",
-              "To miejsce leży za brzegiem tarczy, poza zasięgiem wzroku: teleskop nie zostaje "
-              "skierowany.");
+  return InLanguage(
+      language, "That place is beyond the limb, out of sight: the telescope is not sent.",
+      "To miejsce leży za brzegiem tarczy, poza zasięgiem wzroku: teleskop nie zostaje "
+      "skierowany.");
 }
 
 }  // namespace kestrune

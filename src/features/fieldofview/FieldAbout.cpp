@@ -18,4 +18,18 @@ std::optional<FieldAtPlace> FieldAbout(const InstrumentInUse& instrument, const 
       DistanceToPlaceKm(view.moon.distanceKm, disk, place)};
 }
 
+PlacedField FieldOnPlaceOrCentre(const InstrumentInUse& instrument, const MoonView& view,
+                                 const EyepieceOrientation& orientation,
+                                 const std::optional<SelenographicPlace>& place) {
+  if (place) {
+    if (std::optional<FieldAtPlace> at = FieldAbout(instrument, view, orientation, *place)) {
+      return {*at, true};
+    }
+  }
+  // The sub-observer point is always in view.
+  return {*FieldAbout(instrument, view, orientation,
+                      {view.libration.latitudeDeg, view.libration.longitudeDeg}),
+          false};
+}
+
 }  // namespace kestrune

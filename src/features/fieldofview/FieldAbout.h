@@ -23,4 +23,15 @@ std::optional<FieldAtPlace> FieldAbout(const InstrumentInUse& instrument, const 
                                        const EyepieceOrientation& orientation,
                                        const SelenographicPlace& place);
 
+// The field on the place when there is one in view; else at the disk's centre, the sub-observer
+// point, as the window and the chart show it when nothing is marked or the mark is on the far
+// side. `onPlace` tells which.
+struct PlacedField {
+  FieldAtPlace at;
+  bool onPlace;
+};
+PlacedField FieldOnPlaceOrCentre(const InstrumentInUse& instrument, const MoonView& view,
+                                 const EyepieceOrientation& orientation,
+                                 const std::optional<SelenographicPlace>& place);
+
 }  // namespace kestrune

@@ -104,20 +104,17 @@ void FieldOfViewDisplay::Update() {
   const InstrumentInUse instrument = instruments_.InUse();
   const MoonView& moon = window_->View();
   const EyepieceOrientation orientation = window_->Orientation();
-  std::optional<Centre> centre = centre_;
-  std::optional<FieldAtPlace> at =
-      centre ? FieldAbout(instrument, moon, orientation, centre->place) : std::nullopt;
-  if (!at) {
-    // Nothing marked, or a centre on the far side: the field stands at the disk's centre.
-    centre.reset();
-    at = FieldAbout(instrument, moon, orientation,
-                    {moon.libration.latitudeDeg, moon.libration.longitudeDeg});
-  }
-  overlay_.Show(at->field);
+  const PlacedField placed = FieldOnPlaceOrCentre(
+      instrument, moon, orientation,
+      centre_ ? std::optional(centre_->place) : std::optional<SelenographicPlace>());
+  // Nothing marked, or a centre on the far side: the field stands at the disk's centre.
+  const std::optional<Centre> centre = placed.onPlace ? centre_ : std::nullopt;
+  const FieldAtPlace& at = placed.at;
+  overlay_.Show(at.field);
   window_->Disk().update();
   line_->setText(QString::fromStdString(FieldLine(
-      instrument, at->placeDistanceKm, NameOf(centre).toStdString(), view_.InterfaceLanguage())));
-  outline_->Show(OutlineOnMoon(at->field, window_->Disk().Disk(), kOutlineSamples), view_.Frame());
+      instrument, at.placeDistanceKm, NameOf(centre).toStdString(), view_.InterfaceLanguage())));
+  outline_->Show(OutlineOnMoon(at.field, window_->Disk().Disk(), kOutlineSamples), view_.Frame());
 }
 
 }  // namespace kestrune

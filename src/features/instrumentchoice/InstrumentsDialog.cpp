@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "catalog/LanguageText.h"
 #include "controls/Captions.h"
 #include "controls/NumberFieldText.h"
 #include "geometry/DecimalText.h"
@@ -29,14 +30,6 @@ QString Text(double value) {
 
 QString Utf8(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-// The first letter a capital.
-QString AtStart(QString text) {
-  if (!text.isEmpty()) {
-    text[0] = text[0].toUpper();
-  }
-  return text;
 }
 
 // The fields of a list's two numbers.
@@ -253,8 +246,8 @@ std::optional<InstrumentSet> InstrumentsDialog::ReadSet() {
   for (int i = 0; i < 2; ++i) {
     const auto number = ReadFieldNumber(settings[i].first->text());
     if (const auto* problem = std::get_if<NumberTextProblem>(&number)) {
-      ShowProblem(AtStart(Utf8(InstrumentFieldName(settingFields[i], language_)) + " " +
-                          NumberProblemText(*problem, language_)),
+      ShowProblem(Utf8(AtSentenceStart(InstrumentFieldName(settingFields[i], language_))) + " " +
+                      NumberProblemText(*problem, language_),
                   *settings[i].first);
       return std::nullopt;
     }

@@ -6,23 +6,22 @@
 
 #include "controls/Captions.h"
 #include "mapview/MapView.h"
-#include "moonfromearth/MoonFromEarthView.h"
 #include "moonfromearth/MoonFromEarthWindow.h"
 #include "redlook/RedLook.h"
 
 namespace kestrune {
 
-NightVisionSwitch::NightVisionSwitch(MapView& view, MoonFromEarthView& fromEarth,
-                                     NightVision& state)
+NightVisionSwitch::NightVisionSwitch(MapView& view, NightVision& state)
     : QObject(&view), view_(view), state_(state), look_(new RedLook(this)) {
   CreateActions();
   connect(&view, &MapView::LanguageChanged, this, &NightVisionSwitch::ApplyLanguage);
   connect(&state, &NightVision::Changed, this, &NightVisionSwitch::Follow);
-  connect(&fromEarth, &MoonFromEarthView::WindowOpened, this, [this](MoonFromEarthWindow& window) {
-    QAction* const entries[] = {actions_.toggle, actions_.brightness->menuAction()};
-    window.AddEntries(entries);
-  });
   Follow();
+}
+
+void NightVisionSwitch::AddTo(MoonFromEarthWindow& window) {
+  QAction* const entries[] = {actions_.toggle, actions_.brightness->menuAction()};
+  window.AddEntries(entries);
 }
 
 void NightVisionSwitch::CreateActions() {

@@ -11,7 +11,7 @@ class QMenu;
 namespace kestrune {
 
 class MapView;
-class MoonFromEarthView;
+class MoonFromEarthWindow;
 class RedLook;
 
 // The entries of night vision, in the map's menu and in the Moon from Earth window's.
@@ -30,9 +30,12 @@ class NightVisionSwitch : public QObject {
   Q_OBJECT
 
  public:
-  // Brings its key to the map and its entries to each Moon from Earth window as it opens (the map's
-  // menu is listed by whoever lists it), and shows the windows as the state says.
-  NightVisionSwitch(MapView& view, MoonFromEarthView& fromEarth, NightVision& state);
+  // Brings its key to the map (the map's menu is listed by whoever lists it), and shows the windows
+  // as the state says.
+  NightVisionSwitch(MapView& view, NightVision& state);
+
+  // Lists the entries at the end of a Moon from Earth window's menu, R working there.
+  void AddTo(MoonFromEarthWindow& window);
 
   const NightVisionActions& Actions() const { return actions_; }
 

@@ -85,14 +85,9 @@ int WriteChartOnTerminal(const CommandLineRequest& request, char* programName) {
   // The field stands on the feature marked, as in the window; at the disk's centre without one
   // or when it is on the far side.
   const InstrumentInUse instrument = request.instrument.value_or(Instruments().InUse());
-  std::optional<FieldAtPlace> field =
-      marks.found ? FieldAbout(instrument, view, orientation, *marks.found) : std::nullopt;
-  if (!field) {
-    field = FieldAbout(instrument, view, orientation,
-                       {view.libration.latitudeDeg, view.libration.longitudeDeg});
-  }
+  const PlacedField field = FieldOnPlaceOrCentre(instrument, view, orientation, marks.found);
   FieldOverlay fieldOverlay;
-  fieldOverlay.Show(field->field);
+  fieldOverlay.Show(field.at.field);
   const ChartContent content{
       .unixSecondsUtc = instant,
       .observer = observer,

@@ -46,7 +46,7 @@ MapFeatures::MapFeatures(MapView& view)
       fieldOfView_(new FieldOfViewDisplay(view, *instruments_)),
       chart_(new ChartEntries(view, *fromEarth_, *instant_, *observer_, *instruments_)),
       nightVision_(new NightVision(&view)),
-      nightSwitch_(new NightVisionSwitch(view, *fromEarth_, *nightVision_)) {
+      nightSwitch_(new NightVisionSwitch(view, *nightVision_)) {
   ListMenu(view);
   Connect();
 }
@@ -85,6 +85,8 @@ void MapFeatures::Connect() const {
                    &ObservingPlanning::OpenFeatureNights);
   QObject::connect(finding_, &FeatureFinding::FeatureMarked, fieldOfView_,
                    &FieldOfViewDisplay::CentreOn);
+  QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, nightSwitch_,
+                   &NightVisionSwitch::AddTo);
   QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, instrumentEntries_,
                    &InstrumentEntries::AddTo);
   QObject::connect(fromEarth_, &MoonFromEarthView::WindowOpened, fieldOfView_,

@@ -27,8 +27,9 @@ class Sunlight;
 // centres and marks it as the search does; the feature marked last is the one the Moon from Earth
 // shows and planning plans for; the Moon from Earth's "Date and time…" is the sunlight's dialog;
 // the field of the instrument in use stands on the feature marked last and shows in the Moon from
-// Earth, whose menu lists the instruments' and the chart's entries as each window opens. The map's
-// menu lists their entries in the order of one list here. They live as long as the view.
+// Earth, whose menu lists night vision's, the instruments' and the chart's entries, in that order,
+// as each window opens. The map's menu lists their entries in the order of one list here. They live
+// as long as the view.
 class MapFeatures {
  public:
   explicit MapFeatures(MapView& view);
